@@ -6,7 +6,7 @@ namespace engine {
 
 struct AudioClip {
     std::string name;  // the file's stem
-    std::string path;  // content path, e.g. "audio/floor/wrong.wav"
+    std::string path;  // content path, e.g. "audio/floor/wrong.ogg"
     float length_seconds = 0;
 };
 

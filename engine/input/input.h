@@ -56,6 +56,8 @@ public:
     // every frame to turn them into this frame's state.
     void queue(const RawInputEvent& event) { pending_.push_back(event); }
     void begin_frame();
+    // The raw events that made this frame's state, in arrival order.
+    const std::vector<RawInputEvent>& frame_events() const { return frame_events_; }
 
 private:
     struct Finger {
@@ -70,6 +72,7 @@ private:
     void apply(const RawInputEvent& event);
 
     std::vector<RawInputEvent> pending_;
+    std::vector<RawInputEvent> frame_events_;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::vector<Key> keys_down_;

@@ -1,0 +1,32 @@
+#include "engine/backend/headless/headless_backend.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void HeadlessBackend::present(const DrawList& frame) {
+    last_frame_ = frame;
+    ++frames_;
+}
+
+SoundId HeadlessBackend::play_sound(const AudioClip& clip, float volume, bool loop) {
+    played_.push_back({clip.path, now_, loop, volume});
+    SoundId id = next_id_++;
+    // Clips of unknown length count as playing for one second.
+    double length = clip.length_seconds > 0 ? clip.length_seconds : 1.0;
+    playing_.push_back({id, loop ? 1e300 : now_ + length});
+    return id;
+}
+
+void HeadlessBackend::stop_sound(SoundId sound) {
+    playing_.erase(std::remove_if(playing_.begin(), playing_.end(), [&](const Playing& p) { return p.id == sound; }),
+                   playing_.end());
+}
+
+bool HeadlessBackend::is_sound_playing(SoundId sound) const {
+    for (const auto& p : playing_)
+        if (p.id == sound) return now_ < p.ends;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The backend without a window: same frame loop, nothing shown or heard. It records what
+// would have been played and keeps the last frame's draw list, for tests, bots and
+// benchmarks.
+#include <string>
+#include <vector>
+
+#include "engine/backend/backend.h"
+
+namespace engine {
+
+class HeadlessBackend final : public Backend {
+public:
+    struct PlayedSound {
+        std::string clip;  // content path
+        double time = 0;   // real seconds when it started
+        bool loop = false;
+        float volume = 1;
+    };
+
+    bool pump_events(Input&) override { return true; }
+    Vec2 screen_size() const override { return screen_size_; }
+    void set_screen_size(Vec2 size) { screen_size_ = size; }
+    void present(const DrawList& frame) override;
+    const DrawList& last_frame() const { return last_frame_; }
+    int frames_presented() const { return frames_; }
+
+    SoundId play_sound(const AudioClip& clip, float volume, bool loop) override;
+    void stop_sound(SoundId sound) override;
+    bool is_sound_playing(SoundId sound) const override;
+    void set_sound_volume(SoundId, float) override {}
+    const std::vector<PlayedSound>& played() const { return played_; }
+    void clear_played() { played_.clear(); }
+
+    double real_time() const override { return now_; }
+    void set_time(double now) { now_ = now; }
+    void vibrate() override { ++vibrations_; }
+    int vibrations() const { return vibrations_; }
+
+private:
+    struct Playing {
+        SoundId id;
+        double ends;  // never for loops
+    };
+    Vec2 screen_size_{1024, 768};
+    DrawList last_frame_;
+    int frames_ = 0;
+    std::vector<PlayedSound> played_;
+    std::vector<Playing> playing_;
+    SoundId next_id_ = 1;
+    double now_ = 0;
+    int vibrations_ = 0;
+};
+
+}  // namespace engine

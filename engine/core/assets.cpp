@@ -1,0 +1,159 @@
+#include "engine/core/assets.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Assets::Assets(fs::path content_root, Log& log) : root_(std::move(content_root)), log_(log) {}
+Assets::~Assets() = default;
+
+fs::path Assets::full_path(std::string_view content_path) const {
+    return root_ / fs::path(std::string(content_path));
+}
+
+std::optional<std::string> Assets::read_text(std::string_view content_path,
+                                             std::string* error) const {
+    std::ifstream in(full_path(content_path), std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open";
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Assets::report_missing(std::string_view what, std::string_view path, std::string_view why) {
+    std::string key = std::string(what) + ":" + std::string(path);
+    if (reported_missing_.count(key)) return;
+    reported_missing_[key] = true;
+    log_.write("assets: [" + std::string(path) + "] " + std::string(what) + ": " +
+               std::string(why));
+}
+
+static float attribute_number(std::string_view tag, std::string_view name) {
+    // Finds ` name="123.4"` (or single quotes) inside the opening tag.
+    std::size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+        bool word_start = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' ||
+                                      tag[pos - 1] == '\t' || tag[pos - 1] == '\r');
+        std::size_t after = pos + name.size();
+        if (word_start && after + 1 < tag.size() && tag[after] == '=' &&
+            (tag[after + 1] == '"' || tag[after + 1] == '\'')) {
+            std::string value(tag.substr(after + 2, 32));
+            return std::strtof(value.c_str(), nullptr);
+        }
+        pos = after;
+    }
+    return 0;
+}
+
+Vec2 svg_pixel_size(std::string_view svg) {
+    std::size_t start = svg.find("<svg");
+    if (start == std::string_view::npos) return {};
+    std::size_t end = svg.find('>', start);
+    std::string_view tag = svg.substr(start, end == std::string_view::npos ? svg.npos : end - start);
+    return {attribute_number(tag, "width"), attribute_number(tag, "height")};
+}
+
+const Sprite* Assets::sprite(std::string_view content_path) {
+    if (auto it = sprites_.find(content_path); it != sprites_.end()) return it->second.get();
+    std::string error;
+    auto text = read_text(content_path, &error);
+    if (!text) {
+        report_missing("sprite", content_path, error);
+        return nullptr;
+    }
+    Vec2 px = svg_pixel_size(*text);
+    if (px.x <= 0 || px.y <= 0) {
+        report_missing("sprite", content_path, "no width and height on the svg element");
+        return nullptr;
+    }
+    auto s = std::make_unique<Sprite>();
+    s->path = std::string(content_path);
+    s->name = fs::path(s->path).stem().string();
+    s->pixel_size = px;
+    s->size = {px.x / pixels_per_unit, px.y / pixels_per_unit};
+    const Sprite* result = s.get();
+    sprites_.emplace(std::string(content_path), std::move(s));
+    return result;
+}
+
+static float wav_length(const std::string& bytes) {
+    // RIFF/WAVE: find "fmt " for the byte rate and "data" for the size.
+    auto u32 = [&](std::size_t at) -> std::uint32_t {
+        if (at + 4 > bytes.size()) return 0;
+        return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8 |
+               static_cast<std::uint8_t>(bytes[at + 2]) << 16 |
+               static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24;
+    };
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0) return 0;
+    std::uint32_t byte_rate = 0, data = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::uint32_t size = u32(at + 4);
+        if (bytes.compare(at, 4, "fmt ") == 0) byte_rate = u32(at + 16);
+        if (bytes.compare(at, 4, "data") == 0) data = size;
+        at += 8 + size + (size & 1);
+    }
+    return byte_rate ? static_cast<float>(data) / static_cast<float>(byte_rate) : 0;
+}
+
+const AudioClip* Assets::clip(std::string_view content_path) {
+    if (auto it = clips_.find(content_path); it != clips_.end()) return it->second.get();
+    std::string error;
+    auto bytes = read_text(content_path, &error);
+    if (!bytes) {
+        report_missing("clip", content_path, error);
+        return nullptr;
+    }
+    auto c = std::make_unique<AudioClip>();
+    c->path = std::string(content_path);
+    c->name = fs::path(c->path).stem().string();
+    c->length_seconds = wav_length(*bytes);
+    const AudioClip* result = c.get();
+    clips_.emplace(std::string(content_path), std::move(c));
+    return result;
+}
+
+const ObjectTemplate* Assets::object_template(std::string_view content_path) {
+    if (auto it = templates_.find(content_path); it != templates_.end()) return it->second.get();
+    std::string error;
+    auto text = read_text(content_path, &error);
+    if (!text) {
+        report_missing("template", content_path, error);
+        return nullptr;
+    }
+    auto t = std::make_unique<ObjectTemplate>();
+    t->path = std::string(content_path);
+    t->tree = nlohmann::json::parse(*text, nullptr, false);
+    if (t->tree.is_discarded() || !t->tree.is_object()) {
+        report_missing("template", content_path, "not a JSON object");
+        return nullptr;
+    }
+    const ObjectTemplate* result = t.get();
+    templates_.emplace(std::string(content_path), std::move(t));
+    return result;
+}
+
+std::vector<const Sprite*> Assets::sprites_in_folder(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(full_path(folder), ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".svg")
+            names.push_back(entry.path().filename().string());
+    if (ec) report_missing("folder", folder, ec.message());
+    std::sort(names.begin(), names.end());
+    std::vector<const Sprite*> out;
+    for (const auto& n : names)
+        if (const Sprite* s = sprite(std::string(folder) + "/" + n)) out.push_back(s);
+    return out;
+}
+
+}  // namespace engine

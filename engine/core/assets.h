@@ -1,0 +1,51 @@
+#pragma once
+// The asset cache: sprites, sound clips and object templates by content path. Everything it
+// hands out lives until the cache is destroyed, so plain const pointers stay valid.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/load_context.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class Log;
+
+class Assets {
+public:
+    Assets(std::filesystem::path content_root, Log& log);
+    ~Assets();
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path full_path(std::string_view content_path) const;
+
+    // nullptr, with one log line per path, when the file is missing or unreadable.
+    const Sprite* sprite(std::string_view content_path);
+    const AudioClip* clip(std::string_view content_path);
+    const ObjectTemplate* object_template(std::string_view content_path);
+    // Every sprite of a folder of content/art/ (e.g. "art/cake/layers"), ordered by file
+    // name, byte by byte (so "a10" comes before "a2": name files with zero-padded numbers).
+    std::vector<const Sprite*> sprites_in_folder(std::string_view folder);
+
+    std::optional<std::string> read_text(std::string_view content_path, std::string* error) const;
+
+private:
+    std::filesystem::path root_;
+    Log& log_;
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+    std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
+    std::map<std::string, bool, std::less<>> reported_missing_;
+    void report_missing(std::string_view what, std::string_view path, std::string_view why);
+};
+
+// Reads the width and height attributes of an SVG document (in px); {0, 0} when absent.
+Vec2 svg_pixel_size(std::string_view svg_text);
+
+}  // namespace engine

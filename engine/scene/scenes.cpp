@@ -1,0 +1,178 @@
+#include "engine/scene/scenes.h"
+
+#include "engine/core/world.h"
+#include "engine/scene/scene_loader.h"
+
+namespace engine {
+
+bool Scenes::load_build_list(std::string_view content_path) {
+    std::string error;
+    auto text = world_.assets().read_text(content_path, &error);
+    if (!text) {
+        world_.log().write("scenes: [" + std::string(content_path) + "] " + error);
+        return false;
+    }
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+        world_.log().write("scenes: [" + std::string(content_path) + "] expected {\"scenes\": [names]}");
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const auto& n : doc["scenes"]) {
+        if (!n.is_string()) {
+            world_.log().write("scenes: [" + std::string(content_path) + "] scene names must be strings");
+            return false;
+        }
+        names.push_back(n.get<std::string>());
+    }
+    build_list_ = std::move(names);
+    return true;
+}
+
+int Scenes::index_of(std::string_view name) const {
+    for (std::size_t i = 0; i < build_list_.size(); ++i)
+        if (build_list_[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool Scenes::check_index(int index) const {
+    if (index >= 0 && index < static_cast<int>(build_list_.size())) return true;
+    world_.log().write("scenes: no scene at build index " + std::to_string(index) + " (the build list has " +
+                       std::to_string(build_list_.size()) + ")");
+    return false;
+}
+
+std::string Scenes::file_of(int index) const {
+    return "scenes/" + build_list_[static_cast<std::size_t>(index)] + ".json";
+}
+
+void Scenes::load(int index) {
+    if (!check_index(index)) return;
+    pending_index_ = index;
+}
+
+void Scenes::load(std::string_view name) {
+    int index = index_of(name);
+    if (index < 0) {
+        world_.log().write("scenes: no scene named \"" + std::string(name) + "\" in the build list");
+        return;
+    }
+    load(index);
+}
+
+std::shared_ptr<const SceneLoad> Scenes::load_async(int index) {
+    auto op = std::make_shared<SceneLoad>();
+    op->index_ = index;
+    if (!check_index(index)) {
+        op->failed_ = true;
+        return op;
+    }
+    // A newer request replaces one still in flight, as a scene can only switch once.
+    pending_async_ = op;
+    return op;
+}
+
+std::shared_ptr<const SceneLoad> Scenes::load_async(std::string_view name) {
+    int index = index_of(name);
+    if (index < 0) {
+        world_.log().write("scenes: no scene named \"" + std::string(name) + "\" in the build list");
+        auto op = std::make_shared<SceneLoad>();
+        op->failed_ = true;
+        return op;
+    }
+    return load_async(index);
+}
+
+bool Scenes::read_scene(int index, std::string& text, std::string& error) const {
+    auto read = world_.assets().read_text(file_of(index), &error);
+    if (!read) return false;
+    text = std::move(*read);
+    return true;
+}
+
+bool Scenes::build_and_switch(int index, const nlohmann::json& document) {
+    std::vector<std::unique_ptr<Object>> built;
+    std::string error;
+    std::string file = build_list_[static_cast<std::size_t>(index)] + ".json";
+    if (!build_scene_objects(world_, document, file, built, error)) {
+        world_.log().write("scene: " + error);
+        return false;
+    }
+    active_name_ = build_list_[static_cast<std::size_t>(index)];
+    active_index_ = index;
+    world_.switch_scene_objects(built);
+    return true;
+}
+
+bool Scenes::load_now(std::string_view name) {
+    int index = index_of(name);
+    if (index < 0) {
+        world_.log().write("scenes: no scene named \"" + std::string(name) + "\" in the build list");
+        return false;
+    }
+    std::string text, error;
+    if (!read_scene(index, text, error)) {
+        world_.log().write("scenes: [" + file_of(index) + "] " + error);
+        return false;
+    }
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        world_.log().write("scene: [" + build_list_[static_cast<std::size_t>(index)] + ".json] /: malformed JSON");
+        return false;
+    }
+    return build_and_switch(index, doc);
+}
+
+void Scenes::end_of_frame() {
+    if (pending_index_ >= 0) {
+        int index = pending_index_;
+        pending_index_ = -1;
+        pending_async_.reset();  // a load at once wins over one in the background
+        std::string name = build_list_[static_cast<std::size_t>(index)];
+        load_now(name);
+        return;
+    }
+    if (!pending_async_) return;
+    // Reading, parsing and switching take a frame each, so a loader screen shows its bar.
+    SceneLoad& op = *pending_async_;
+    std::string error;
+    switch (op.stage_) {
+        case 0:
+            if (!read_scene(op.index_, op.text_, error)) {
+                world_.log().write("scenes: [" + file_of(op.index_) + "] " + error);
+                op.failed_ = true;
+                pending_async_.reset();
+                return;
+            }
+            op.progress_ = 0.3f;
+            op.stage_ = 1;
+            return;
+        case 1:
+            op.document_ = nlohmann::json::parse(op.text_, nullptr, false);
+            op.text_.clear();
+            if (op.document_.is_discarded()) {
+                world_.log().write("scene: [" + build_list_[static_cast<std::size_t>(op.index_)] +
+                                   ".json] /: malformed JSON");
+                op.failed_ = true;
+                pending_async_.reset();
+                return;
+            }
+            op.progress_ = 0.9f;
+            op.stage_ = 2;
+            return;
+        default: {
+            auto keep = pending_async_;
+            pending_async_.reset();
+            if (build_and_switch(op.index_, op.document_)) {
+                op.progress_ = 1.0f;
+                op.done_ = true;
+            } else {
+                op.failed_ = true;
+            }
+            op.document_ = nlohmann::json();
+            return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The build list and scene changes. Loading at once replaces the scene at the end of the
+// frame; loading in the background reads and builds the next scene over a few frames while
+// the current one keeps running, then switches at the end of a frame.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class World;
+class Object;
+
+// A background load. progress stays at most 0.9 until the switch; done turns true with it.
+class SceneLoad {
+public:
+    float progress() const { return progress_; }
+    bool is_done() const { return done_; }
+    bool failed() const { return failed_; }
+    int scene_index() const { return index_; }
+
+private:
+    friend class Scenes;
+    int index_ = -1;
+    int stage_ = 0;
+    float progress_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+    std::string text_;
+    nlohmann::json document_;
+};
+
+class Scenes {
+public:
+    explicit Scenes(World& world) : world_(world) {}
+
+    // The build list: content/scenes/build_list.json, {"scenes": ["name", ...]}.
+    bool load_build_list(std::string_view content_path = "scenes/build_list.json");
+    void set_build_list(std::vector<std::string> names) { build_list_ = std::move(names); }
+    const std::vector<std::string>& build_list() const { return build_list_; }
+    int index_of(std::string_view name) const;  // -1 when not listed
+
+    // A name or index not in the build list is a logged error and nothing else happens.
+    void load(int index);
+    void load(std::string_view name);
+    std::shared_ptr<const SceneLoad> load_async(int index);
+    std::shared_ptr<const SceneLoad> load_async(std::string_view name);
+    // Switches at once, outside the frame (program start, tests). False on error.
+    bool load_now(std::string_view name);
+
+    const std::string& active_scene_name() const { return active_name_; }
+    int active_scene_index() const { return active_index_; }
+
+    // The frame's last phase: advance a background load and perform a pending switch.
+    void end_of_frame();
+
+private:
+    bool check_index(int index) const;
+    bool build_and_switch(int index, const nlohmann::json& document);
+    bool read_scene(int index, std::string& text, std::string& error) const;
+    std::string file_of(int index) const;
+
+    World& world_;
+    std::vector<std::string> build_list_;
+    std::string active_name_;
+    int active_index_ = -1;
+    int pending_index_ = -1;
+    std::shared_ptr<SceneLoad> pending_async_;
+};
+
+}  // namespace engine
