@@ -54,8 +54,15 @@ bool write_all(int fd, std::string_view bytes) {
 // A name no other writer in this process or another one picks at the same moment.
 std::filesystem::path temporary_beside(const std::filesystem::path& path, unsigned attempt) {
     static unsigned counter = 0;
-    std::string name = "." + path.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                       "-" + std::to_string(++counter) + "-" + std::to_string(attempt);
+    // Appended piece by piece: g++ 12 at -O3 raises a false -Wrestrict on "." + string.
+    std::string name(1, '.');
+    name += path.filename().string();
+    name += ".tmp";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(++counter);
+    name += '-';
+    name += std::to_string(attempt);
     return path.parent_path() / name;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// The game's main loop as one function called once per frame, so that a browser build can
+// drive it from its own frame callback.
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/core/world.h"
+
+class GameLoop {
+public:
+    // False with a message when the game cannot start.
+    bool start(const ProgramOptions& options, std::string& error);
+    // One frame; false once the game should end.
+    bool frame();
+    void finish();
+
+private:
+    ProgramOptions options_;
+    std::unique_ptr<engine::SdlBackend> sdl_;
+    std::unique_ptr<engine::World> world_;
+    double last_time_ = 0;
+    long frames_ = 0;
+    std::chrono::steady_clock::time_point started_;
+    std::vector<double> cpu_frame_ms_;
+    double first_frame_ms_ = -1;
+};

@@ -1,0 +1,89 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+template <class T>
+bool parse_number(const char* text, T& out) {
+    const char* end = text + std::strlen(text);
+    auto r = std::from_chars(text, end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+}  // namespace
+
+const char* usage_text() {
+    return "usage: minimart [options]\n"
+           "  --scene NAME        start in this scene of the build list (default: the intro)\n"
+           "  --seed N            seed the random source (a repeatable run)\n"
+           "  --data-dir DIR      keep stored settings and saves in DIR (default: the user's data folder)\n"
+           "  --content DIR       read scenes, art and sounds from DIR\n"
+           "  --window WxH        window size (default 1280x720)\n"
+           "  --fullscreen        fill the screen\n"
+           "  --software          use SDL's software renderer\n"
+           "  --headless          no window and no sound\n"
+           "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   with --frames: save the last frame as a PNG, then exit\n"
+           "  --stats             print frame-time figures when the program ends\n"
+           "  --help              show this text\n";
+}
+
+std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)what;
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--scene") {
+            const char* v = value("NAME");
+            if (!v) return "--scene needs a scene name";
+            o.scene = v;
+        } else if (a == "--seed") {
+            const char* v = value("N");
+            std::uint32_t s = 0;
+            if (!v || !parse_number(v, s)) return "--seed needs a whole number";
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            const char* v = value("DIR");
+            if (!v || !*v) return "--data-dir needs a folder";
+            o.data_dir = v;
+        } else if (a == "--content") {
+            const char* v = value("DIR");
+            if (!v || !*v) return "--content needs a folder";
+            o.content_dir = v;
+        } else if (a == "--window") {
+            const char* v = value("WxH");
+            if (!v) return "--window needs a size like 1024x768";
+            std::string s = v;
+            auto x = s.find('x');
+            if (x == std::string::npos || !parse_number(s.substr(0, x).c_str(), o.width) ||
+                !parse_number(s.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64 || o.width > 16384 ||
+                o.height > 16384)
+                return "--window needs a size like 1024x768";
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--software") {
+            o.software_renderer = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            const char* v = value("N");
+            if (!v || !parse_number(v, o.frames) || o.frames < 1) return "--frames needs a positive number";
+        } else if (a == "--screenshot") {
+            const char* v = value("FILE");
+            if (!v || !*v) return "--screenshot needs a file name";
+            o.screenshot = v;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else {
+            return "unknown option " + a + " (see --help)";
+        }
+    }
+    if (!o.screenshot.empty() && o.frames < 0) return "--screenshot needs --frames N";
+    if (!o.screenshot.empty() && o.headless) return "--screenshot needs a window (leave out --headless)";
+    return std::nullopt;
+}

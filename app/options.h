@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the game program.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct ProgramOptions {
+    std::string scene;  // empty: the first scene of the build list (the intro)
+    std::optional<std::uint32_t> seed;
+    std::filesystem::path data_dir;
+    std::filesystem::path content_dir;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool headless = false;
+    bool software_renderer = false;
+    long frames = -1;  // stop after this many frames; -1: run until closed
+    std::filesystem::path screenshot;
+    bool stats = false;  // print frame-time figures at exit
+    bool help = false;
+};
+
+// Parses argv; returns an error line for bad input.
+std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& out);
+const char* usage_text();

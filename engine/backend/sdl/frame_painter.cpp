@@ -1,0 +1,237 @@
+#include "engine/backend/sdl/frame_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Uint8 channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color sdl_color(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+float distance_between(Vec2 a, Vec2 b) { return (b - a).length(); }
+
+Vec2 unit(Vec2 v) {
+    const float length = v.length();
+    return length > 0 ? v * (1.0f / length) : Vec2{};
+}
+
+// The pixel rectangle covering a target-space rectangle, cut to `bounds`; empty when they
+// do not overlap.
+std::optional<SDL_Rect> clip_pixels(const Rect& rect, const PixelMapping& mapping,
+                                    const std::optional<SDL_Rect>& bounds) {
+    const Vec2 a = mapping.apply({rect.x, rect.y});
+    const Vec2 b = mapping.apply({rect.x + rect.width, rect.y + rect.height});
+    const int left = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    const int right = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    const int top = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    const int bottom = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    SDL_Rect clip{left, top, right - left, bottom - top};
+    if (bounds) {
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&clip, &*bounds, &cut)) return SDL_Rect{0, 0, 0, 0};
+        clip = cut;
+    }
+    return clip;
+}
+
+bool same_clip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+}  // namespace
+
+PixelMapping PixelMapping::for_camera(const CameraView& camera, int pixel_width, int pixel_height) {
+    const float viewport_x = camera.viewport.x * pixel_width;
+    const float viewport_y = camera.viewport.y * pixel_height;
+    const float viewport_w = camera.viewport.width * pixel_width;
+    const float viewport_h = camera.viewport.height * pixel_height;
+    const float size = camera.orthographic_size > 0 ? camera.orthographic_size : 1.0f;
+    const float scale = viewport_h / (2.0f * size);
+    PixelMapping mapping;
+    mapping.scale_x = scale;
+    mapping.scale_y = scale;
+    mapping.origin_x = viewport_x + viewport_w * 0.5f - camera.center.x * scale;
+    mapping.origin_y = static_cast<float>(pixel_height) - (viewport_y + viewport_h * 0.5f) + camera.center.y * scale;
+    return mapping;
+}
+
+PixelMapping PixelMapping::for_overlay(Vec2 layout_size, int pixel_width, int pixel_height) {
+    // The interface was laid out for the size the frame started with; when the window has
+    // been resized since, stretch it for this one frame rather than misplace it.
+    PixelMapping mapping;
+    mapping.scale_x = layout_size.x > 0 ? pixel_width / layout_size.x : 1.0f;
+    mapping.scale_y = layout_size.y > 0 ? pixel_height / layout_size.y : 1.0f;
+    mapping.origin_y = static_cast<float>(pixel_height);
+    return mapping;
+}
+
+SDL_Rect viewport_pixels(const CameraView& camera, int pixel_width, int pixel_height) {
+    const int left = static_cast<int>(std::lround(camera.viewport.x * pixel_width));
+    const int right = static_cast<int>(std::lround((camera.viewport.x + camera.viewport.width) * pixel_width));
+    const int bottom = static_cast<int>(std::lround(camera.viewport.y * pixel_height));
+    const int top = static_cast<int>(std::lround((camera.viewport.y + camera.viewport.height) * pixel_height));
+    return {left, pixel_height - top, right - left, top - bottom};
+}
+
+FramePainter::FramePainter(SDL_Renderer* renderer, SvgTextureCache& sprites, TextRenderer& texts)
+    : renderer_(renderer), sprites_(sprites), texts_(texts) {}
+
+void FramePainter::set_clip(const std::optional<SDL_Rect>& clip) {
+    if (same_clip(clip, current_clip_)) return;
+    SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+    current_clip_ = clip;
+}
+
+void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_height) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    current_clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    if (frame.camera) {
+        const CameraView& camera = *frame.camera;
+        const SDL_Rect viewport = viewport_pixels(camera, pixel_width, pixel_height);
+        if (viewport.w > 0 && viewport.h > 0) {
+            const SDL_Color background = sdl_color(camera.background);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+            SDL_RenderFillRect(renderer_, &viewport);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            const PixelMapping mapping = PixelMapping::for_camera(camera, pixel_width, pixel_height);
+            for (const DrawItem& item : frame.world) paint_item(item, mapping, viewport);
+        }
+    }
+
+    const Vec2 layout = frame.screen_size.x > 0 && frame.screen_size.y > 0
+                            ? frame.screen_size
+                            : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
+    const PixelMapping overlay = PixelMapping::for_overlay(layout, pixel_width, pixel_height);
+    for (const DrawItem& item : frame.overlay) paint_item(item, overlay, std::nullopt);
+    set_clip(std::nullopt);
+}
+
+void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
+                              const std::optional<SDL_Rect>& bounds) {
+    if (!(item.color.a > 0)) return;
+    std::optional<SDL_Rect> clip = bounds;
+    if (item.clip) clip = clip_pixels(*item.clip, mapping, bounds);
+    if (clip && (clip->w <= 0 || clip->h <= 0)) return;
+
+    std::array<Vec2, 4> corners;
+    for (int i = 0; i < 4; ++i) corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
+
+    switch (item.kind) {
+        case DrawItem::Kind::sprite: {
+            if (item.sprite == nullptr) return;
+            SDL_Texture* texture = sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
+                                                        distance_between(corners[0], corners[3]));
+            if (texture == nullptr) return;
+            set_clip(clip);
+            build_quad_mesh(quad_shape_of(item, corners), mesh_);
+            submit(texture, item.color);
+            break;
+        }
+        case DrawItem::Kind::solid:
+            set_clip(clip);
+            build_quad_mesh(quad_shape_of(item, corners), mesh_);
+            submit(nullptr, item.color);
+            break;
+        case DrawItem::Kind::text:
+            set_clip(clip);
+            paint_text(item, corners, mapping);
+            break;
+    }
+}
+
+void FramePainter::paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners, const PixelMapping& mapping) {
+    // Font sizes follow the vertical scale: world units through the camera, interface pixels
+    // through the (normally 1:1) overlay stretch.
+    const int font_pixels = static_cast<int>(std::lround(item.font_size * mapping.scale_y));
+    const Vec2 across = corners[1] - corners[0];
+    const Vec2 up = corners[3] - corners[0];
+    const float box_width = across.length();
+    const float box_height = up.length();
+    const int wrap_width = static_cast<int>(std::floor(box_width));
+    const TextRenderer::Rendered text = texts_.render(item.text, font_pixels, wrap_width, item.align);
+    if (text.texture == nullptr) return;
+
+    const float width = static_cast<float>(text.width);
+    const float height = static_cast<float>(text.height);
+    float left = 0;
+    if (item.align == DrawItem::Align::center) left = (box_width - width) * 0.5f;
+    else if (item.align == DrawItem::Align::right) left = box_width - width;
+    const float bottom = (box_height - height) * 0.5f;
+
+    // Degenerate boxes (a text with no rectangle) still get upright axes.
+    const Vec2 x_axis = box_width > 0 ? unit(across) : Vec2{1, 0};
+    const Vec2 y_axis = box_height > 0 ? unit(up) : Vec2{0, -1};
+    const Vec2 origin = corners[0] + x_axis * left + y_axis * bottom;
+    QuadShape shape;
+    shape.corners = {origin, origin + x_axis * width, origin + x_axis * width + y_axis * height,
+                     origin + y_axis * height};
+    build_quad_mesh(shape, mesh_);
+    submit(text.texture, item.color);
+}
+
+void FramePainter::submit(SDL_Texture* texture, Color color) {
+    if (mesh_.indices.empty()) return;
+    const SDL_Color tint = sdl_color(color);
+    if (texture != nullptr && copy_rectangles_ && copy_rectangle(texture, tint)) return;
+    vertices_.clear();
+    for (const MeshVertex& v : mesh_.vertices)
+        vertices_.push_back(SDL_Vertex{{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices.data(),
+                       static_cast<int>(mesh_.indices.size()));
+}
+
+bool FramePainter::copy_rectangle(SDL_Texture* texture, SDL_Color tint) {
+    if (mesh_.vertices.size() != 4) return false;  // a radial fan
+    const MeshVertex& v0 = mesh_.vertices[0];  // corners in the order bottom-left, bottom-right,
+    const MeshVertex& v1 = mesh_.vertices[1];  // top-right, top-left of the visible part
+    const MeshVertex& v3 = mesh_.vertices[3];
+    const Vec2 across = v1.position - v0.position;
+    const Vec2 up = v3.position - v0.position;
+    const float width = across.length();
+    const float height = up.length();
+    if (!(width > 0.5f && height > 0.5f)) return false;
+    const Vec2 far_corner = mesh_.vertices[2].position;
+    const Vec2 expected = v0.position + across + up;
+    const float tolerance = 0.01f * std::max(width, height);
+    if (std::fabs(across.x * up.x + across.y * up.y) > 0.01f * width * height ||
+        (far_corner - expected).length() > tolerance)
+        return false;  // skewed by its parents: only triangles can draw it
+
+    int texture_width = 0, texture_height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &texture_width, &texture_height) != 0) return false;
+    const float u0 = std::min(v0.uv.x, v1.uv.x), u1 = std::max(v0.uv.x, v1.uv.x);
+    const float t0 = std::min(v0.uv.y, v3.uv.y), t1 = std::max(v0.uv.y, v3.uv.y);
+    const int left = static_cast<int>(std::lround(u0 * texture_width));
+    const int top = static_cast<int>(std::lround(t0 * texture_height));
+    const SDL_Rect source{left, top, std::max(1, static_cast<int>(std::lround(u1 * texture_width)) - left),
+                          std::max(1, static_cast<int>(std::lround(t1 * texture_height)) - top)};
+
+    int flip = SDL_FLIP_NONE;
+    if (v1.uv.x < v0.uv.x) flip ^= SDL_FLIP_HORIZONTAL;
+    if (v3.uv.y > v0.uv.y) flip ^= SDL_FLIP_VERTICAL;
+    // Upright, "up" turns counter-clockwise from "across" on screen; the other way round the
+    // quad is mirrored (a negative scale), which a copy shows as a vertical flip.
+    if (across.x * up.y - across.y * up.x > 0) flip ^= SDL_FLIP_VERTICAL;
+
+    const Vec2 center = (v0.position + far_corner) * 0.5f;
+    const SDL_FRect target{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+    const double degrees = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+}  // namespace engine

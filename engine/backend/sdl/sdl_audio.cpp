@@ -1,0 +1,118 @@
+#include "engine/backend/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+// A handle packs the channel (plus one, so no handle is 0) under the channel's generation.
+constexpr int channel_bits = 10;
+constexpr std::uint32_t channel_mask = (1u << channel_bits) - 1;
+constexpr std::uint32_t generation_mask = (1u << (32 - channel_bits)) - 1;
+
+int mixer_volume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path content_root, LogFunction log)
+    : content_root_(std::move(content_root)), log_(std::move(log)) {
+    static_assert(most_channels <= static_cast<int>(channel_mask));
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (log_) log_(std::string("audio: no device, running silent (") + SDL_GetError() + ")");
+        return;
+    }
+    subsystem_started_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (log_) log_(std::string("audio: no device, running silent (") + Mix_GetError() + ")");
+        return;
+    }
+    open_ = true;
+    generations_.assign(static_cast<std::size_t>(Mix_AllocateChannels(first_channel_count)), 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [path, chunk] : chunks_)
+            if (chunk != nullptr) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+    }
+    if (subsystem_started_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudio::log_once(const std::string& key, const std::string& line) {
+    if (chunks_.emplace(key, nullptr).second && log_) log_(line);
+}
+
+Mix_Chunk* SdlAudio::chunk_for(const AudioClip& clip) {
+    auto found = chunks_.find(clip.path);
+    if (found != chunks_.end()) return found->second;
+    const std::filesystem::path file = content_root_ / clip.path;
+    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (stream == nullptr) {
+        log_once(clip.path, "audio: [" + clip.path + "] cannot read the file");
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
+    if (chunk == nullptr) {
+        log_once(clip.path, "audio: [" + clip.path + "] cannot load the sound: " + Mix_GetError());
+        return nullptr;
+    }
+    chunks_.emplace(clip.path, chunk);
+    return chunk;
+}
+
+SdlAudio::SoundHandle SdlAudio::play(const AudioClip& clip, float volume, bool loop) {
+    if (!open_) return 0;
+    Mix_Chunk* chunk = chunk_for(clip);
+    if (chunk == nullptr) return 0;
+
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 && channel_count() < most_channels) {
+        // Every channel is busy: make room rather than drop the sound.
+        const int grown = std::min(channel_count() * 2, most_channels);
+        generations_.resize(static_cast<std::size_t>(Mix_AllocateChannels(grown)), 0);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    if (channel < 0 || channel >= channel_count()) return 0;
+    Mix_Volume(channel, mixer_volume(volume));
+
+    std::uint32_t& generation = generations_[static_cast<std::size_t>(channel)];
+    generation = (generation + 1) & generation_mask;
+    return (generation << channel_bits) | static_cast<std::uint32_t>(channel + 1);
+}
+
+int SdlAudio::channel_of(SoundHandle sound) const {
+    if (!open_ || sound == 0) return -1;
+    const int channel = static_cast<int>(sound & channel_mask) - 1;
+    if (channel < 0 || channel >= channel_count()) return -1;
+    if (generations_[static_cast<std::size_t>(channel)] != sound >> channel_bits) return -1;
+    return channel;
+}
+
+void SdlAudio::stop(SoundHandle sound) {
+    const int channel = channel_of(sound);
+    if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+bool SdlAudio::is_playing(SoundHandle sound) const {
+    const int channel = channel_of(sound);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudio::set_volume(SoundHandle sound, float volume) {
+    const int channel = channel_of(sound);
+    if (channel >= 0) Mix_Volume(channel, mixer_volume(volume));
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Sound effects and voice lines through SDL_mixer. Each playing sound holds a mixer channel;
+// its id carries the channel's generation, so an id kept after its sound ended can never
+// stop or change a newer sound that reuses the channel.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+class SdlAudio {
+public:
+    using LogFunction = std::function<void(const std::string&)>;
+    using SoundHandle = std::uint32_t;  // 0: no sound
+    static constexpr int first_channel_count = 32;
+    static constexpr int most_channels = 512;
+
+    SdlAudio(std::filesystem::path content_root, LogFunction log);
+    ~SdlAudio();
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool has_device() const { return open_; }
+    SoundHandle play(const AudioClip& clip, float volume, bool loop);
+    void stop(SoundHandle sound);
+    bool is_playing(SoundHandle sound) const;
+    void set_volume(SoundHandle sound, float volume);
+    int channel_count() const { return static_cast<int>(generations_.size()); }
+
+private:
+    Mix_Chunk* chunk_for(const AudioClip& clip);
+    int channel_of(SoundHandle sound) const;  // -1 when the sound is over or never was
+    void log_once(const std::string& key, const std::string& line);
+
+    std::filesystem::path content_root_;
+    LogFunction log_;
+    bool subsystem_started_ = false;
+    bool open_ = false;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: the file cannot be played
+    std::vector<std::uint32_t> generations_;              // per channel
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <cstdio>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/frame_capture.h"
+#include "engine/backend/sdl/frame_painter.h"
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/sdl_input.h"
+#include "engine/backend/sdl/sdl_window.h"
+#include "engine/backend/sdl/svg_texture_cache.h"
+#include "engine/backend/sdl/text_renderer.h"
+
+namespace engine {
+namespace {
+
+std::string no_display_line(const std::string& reason) {
+    return "no display to open a window on (" + reason +
+           "); run the game under xvfb-run, or with --headless to play without a window";
+}
+
+}  // namespace
+
+SdlBackend::SdlLibrary::SdlLibrary() { SdlInput::set_hints(); }
+SdlBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
+
+std::optional<std::string> SdlBackend::check_display() {
+    SdlInput::set_hints();
+    std::string reason;
+    if (!SdlWindow::start_video(reason)) return no_display_line(reason);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return std::nullopt;
+}
+
+SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {}
+
+std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::string& error) {
+    std::unique_ptr<SdlBackend> self(new SdlBackend(std::move(options)));
+    const SdlBackendOptions& o = self->options_;
+    SdlWindowSettings settings;
+    settings.title = o.title;
+    settings.width = o.width;
+    settings.height = o.height;
+    settings.fullscreen = o.fullscreen;
+    settings.vsync = o.vsync;
+    settings.software_renderer = o.software_renderer;
+    std::string reason;
+    self->window_ = SdlWindow::open(settings, reason);
+    if (!self->window_) {
+        error = no_display_line(reason);
+        return nullptr;
+    }
+    auto log = [backend = self.get()](const std::string& line) { backend->log(line); };
+    self->log(self->window_->describe());
+    SDL_Renderer* renderer = self->window_->renderer();
+    self->sprites_ = std::make_unique<SvgTextureCache>(renderer, o.content_root, log);
+    self->texts_ = std::make_unique<TextRenderer>(renderer, o.content_root / "fonts" / "Andika-Regular.ttf", log);
+    self->painter_ = std::make_unique<FramePainter>(renderer, *self->sprites_, *self->texts_);
+    self->painter_->set_copy_rectangles(self->window_->software_rendering());
+    self->capture_ = std::make_unique<FrameCapture>();
+    self->audio_ = std::make_unique<SdlAudio>(o.content_root, log);
+    self->input_ = std::make_unique<SdlInput>();
+    self->start_counter_ = SDL_GetPerformanceCounter();
+    return self;
+}
+
+// Out of line: the members' types are complete only here.
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::log(const std::string& line) const {
+    if (options_.log) options_.log(line);
+    else std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool SdlBackend::pump_events(Input& input) {
+    bool keep_running = true;
+    const Vec2 pixels = window_->pixel_size();
+    const Vec2 window = window_->window_size();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                keep_running = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                input_->cancel_fingers(input);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->cancel_fingers(input);
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                // The renderer lost every texture; they are made again when next drawn.
+                sprites_->clear_textures();
+                texts_->clear_textures();
+                break;
+            default:
+                input_->handle(event, pixels, window, input);
+                break;
+        }
+    }
+    return keep_running;
+}
+
+Vec2 SdlBackend::screen_size() const { return window_->pixel_size(); }
+
+void SdlBackend::present(const DrawList& frame) {
+    const Vec2 pixels = window_->pixel_size();
+    const int width = static_cast<int>(pixels.x);
+    const int height = static_cast<int>(pixels.y);
+    painter_->paint(frame, width, height);
+    if (options_.keep_frame_copy && width > 0 && height > 0) {
+        std::string error;
+        if (!capture_->capture(window_->renderer(), width, height, error) && !capture_failure_logged_) {
+            log("render: cannot read the frame back: " + error);
+            capture_failure_logged_ = true;
+        }
+    }
+    SDL_RenderPresent(window_->renderer());
+    window_->wait_for_next_frame();
+    sprites_->end_frame();
+    texts_->end_frame();
+}
+
+bool SdlBackend::save_screenshot(const std::filesystem::path& png) {
+    std::string error;
+    if (!options_.keep_frame_copy) error = "frames are not kept (keep_frame_copy is off)";
+    else if (capture_->save_png(png, error)) return true;
+    log("render: [" + png.filename().string() + "] cannot save the screenshot: " + error);
+    return false;
+}
+
+SoundId SdlBackend::play_sound(const AudioClip& clip, float volume, bool loop) {
+    return audio_->play(clip, volume, loop);
+}
+void SdlBackend::stop_sound(SoundId sound) { audio_->stop(sound); }
+bool SdlBackend::is_sound_playing(SoundId sound) const { return audio_->is_playing(sound); }
+void SdlBackend::set_sound_volume(SoundId sound, float volume) { audio_->set_volume(sound, volume); }
+
+double SdlBackend::real_time() const {
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - start_counter_;
+    return static_cast<double>(elapsed) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::keep_screen_awake(bool awake) {
+    if (awake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+bool SdlBackend::vsync_active() const { return window_->vsync_active(); }
+bool SdlBackend::has_audio_device() const { return audio_->has_device(); }
+int SdlBackend::sprite_rasterisation_count() const { return sprites_->rasterisation_count(); }
+
+}  // namespace engine

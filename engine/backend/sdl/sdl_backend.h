@@ -1,0 +1,90 @@
+#pragma once
+// The backend that shows the game: an SDL2 window drawn with SDL's renderer, SVG art
+// rasterised at the size it takes on screen, texts in the bundled reading font, sounds
+// through SDL_mixer, and touch, mouse and keys as raw input events.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/backend.h"
+
+namespace engine {
+
+struct SdlBackendOptions {
+    std::filesystem::path content_root;  // sprite and clip paths are relative to it
+    int width = 1280;                    // window size, in window coordinates
+    int height = 720;
+    bool fullscreen = false;
+    std::string title = "Minimart";
+    bool vsync = true;
+    bool software_renderer = false;  // skip the GPU renderers (virtual displays, tests)
+    // Read every frame back before showing it, so save_screenshot() has a picture. Costs a
+    // copy from the GPU each frame, so only screenshots and smoke tests turn it on.
+    bool keep_frame_copy = false;
+    // One line per problem: a missing picture, no sound device. Unset: lines go to stderr.
+    std::function<void(const std::string&)> log;
+};
+
+class SdlWindow;
+class SdlAudio;
+class SdlInput;
+class SvgTextureCache;
+class TextRenderer;
+class FramePainter;
+class FrameCapture;
+
+class SdlBackend final : public Backend {
+public:
+    // nullopt when a window can be opened; otherwise one line for the player saying why and
+    // what to do instead (a virtual display or the headless mode).
+    static std::optional<std::string> check_display();
+    // nullptr with `error` set to such a line when there is no display or no renderer.
+    static std::unique_ptr<SdlBackend> create(SdlBackendOptions options, std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool pump_events(Input& input) override;
+    Vec2 screen_size() const override;
+    void present(const DrawList& frame) override;
+
+    SoundId play_sound(const AudioClip& clip, float volume, bool loop) override;
+    void stop_sound(SoundId sound) override;
+    bool is_sound_playing(SoundId sound) const override;
+    void set_sound_volume(SoundId sound, float volume) override;
+
+    double real_time() const override;
+    void keep_screen_awake(bool awake) override;
+
+    // Writes the last presented frame as a PNG; needs `keep_frame_copy`.
+    bool save_screenshot(const std::filesystem::path& png);
+    bool vsync_active() const;
+    bool has_audio_device() const;
+    int sprite_rasterisation_count() const;
+
+private:
+    explicit SdlBackend(SdlBackendOptions options);
+    void log(const std::string& line) const;
+
+    struct SdlLibrary {
+        SdlLibrary();
+        ~SdlLibrary();
+    };
+
+    SdlBackendOptions options_;
+    SdlLibrary library_;  // first member: SDL shuts down after everything below is freed
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SvgTextureCache> sprites_;
+    std::unique_ptr<TextRenderer> texts_;
+    std::unique_ptr<FramePainter> painter_;
+    std::unique_ptr<FrameCapture> capture_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlInput> input_;
+    std::uint64_t start_counter_ = 0;
+    bool capture_failure_logged_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/backend/sdl/svg_texture_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int smallest_texture_side = 4;
+
+bool read_file(const std::filesystem::path& file, std::string& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool has_svg_extension(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".svg";
+}
+
+float step_scale(int step) { return std::pow(SvgTextureCache::size_step, static_cast<float>(step)); }
+
+}  // namespace
+
+SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root,
+                                 LogFunction log)
+    : renderer_(renderer), content_root_(std::move(content_root)), log_(std::move(log)) {}
+
+void SvgTextureCache::fail(const std::string& path, const std::string& reason) {
+    if (failed_paths_.insert(path).second && log_) log_("render: [" + path + "] " + reason);
+    entries_.erase(path);
+}
+
+SvgTextureCache::Entry* SvgTextureCache::entry_for(const Sprite& sprite) {
+    if (failed_paths_.count(sprite.path) != 0) return nullptr;
+    auto found = entries_.find(sprite.path);
+    if (found != entries_.end()) return &found->second;
+
+    Entry entry;
+    if (!read_file(content_root_ / sprite.path, entry.bytes)) {
+        fail(sprite.path, "cannot read the file");
+        return nullptr;
+    }
+    entry.is_svg = has_svg_extension(sprite.path);
+    if (entry.is_svg && sprite.pixel_size.x >= 1 && sprite.pixel_size.y >= 1) {
+        entry.native_width = static_cast<int>(std::lround(sprite.pixel_size.x));
+        entry.native_height = static_cast<int>(std::lround(sprite.pixel_size.y));
+    } else if (!learn_native_size(sprite.path, entry)) {
+        return nullptr;
+    }
+    return &entries_.emplace(sprite.path, std::move(entry)).first->second;
+}
+
+bool SvgTextureCache::learn_native_size(const std::string& path, Entry& entry) {
+    SDL_RWops* stream = SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
+    SdlSurfacePtr surface(entry.is_svg ? IMG_LoadSizedSVG_RW(stream, 0, 0) : IMG_Load_RW(stream, 0));
+    SDL_RWclose(stream);
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        fail(path, std::string("cannot load the picture: ") + IMG_GetError());
+        return false;
+    }
+    entry.native_width = surface->w;
+    entry.native_height = surface->h;
+    return true;
+}
+
+SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& entry, int step) {
+    SDL_RWops* stream = SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
+    SdlSurfacePtr surface;
+    if (entry.is_svg) {
+        const int longest = std::max(entry.native_width, entry.native_height);
+        const float scale = step_scale(step);
+        const float side_limit = static_cast<float>(max_texture_side) / static_cast<float>(longest);
+        const float clamped = std::min(scale, side_limit);
+        // Only the width is given: the rasteriser keeps the picture's proportions.
+        const int width = std::max(1, static_cast<int>(std::ceil(entry.native_width * clamped)));
+        surface.reset(IMG_LoadSizedSVG_RW(stream, width, 0));
+    } else {
+        surface.reset(IMG_Load_RW(stream, 0));
+    }
+    SDL_RWclose(stream);
+    if (!surface) {
+        fail(path, std::string("cannot load the picture: ") + IMG_GetError());
+        return nullptr;
+    }
+    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) {
+        // Not the file's fault (out of video memory, say): log but try again next frame.
+        if (log_) log_("render: [" + path + "] cannot make a texture: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++rasterisations_;
+    return texture;
+}
+
+SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_width, float pixel_height) {
+    Entry* entry = entry_for(sprite);
+    if (entry == nullptr) return nullptr;
+
+    int wanted = 0;
+    int reusable_up_to = 0;
+    if (entry->is_svg) {
+        const float needed = std::max(pixel_width / static_cast<float>(entry->native_width),
+                                      pixel_height / static_cast<float>(entry->native_height));
+        const int longest = std::max(entry->native_width, entry->native_height);
+        const float log_step = std::log(size_step);
+        // Every step past the size limit gives the same texture, so they share one step.
+        const int top = static_cast<int>(std::ceil(std::log(static_cast<float>(max_texture_side) / longest) / log_step));
+        const int bottom = static_cast<int>(std::ceil(std::log(static_cast<float>(smallest_texture_side) / longest) / log_step));
+        wanted = needed > 0 ? static_cast<int>(std::ceil(std::log(needed) / log_step - 1e-4f)) : bottom;
+        wanted = std::clamp(wanted, std::min(bottom, top), top);
+        // A texture up to two steps larger still looks right when drawn smaller.
+        reusable_up_to = std::min(wanted + 2, top);
+    }
+
+    Raster* best = nullptr;
+    for (Raster& raster : entry->rasters) {
+        if (raster.step >= wanted && raster.step <= reusable_up_to && (best == nullptr || raster.step < best->step))
+            best = &raster;
+    }
+    if (best == nullptr) {
+        SdlTexturePtr texture = rasterise(sprite.path, *entry, wanted);
+        if (!texture) return nullptr;
+        // rasterise() may have dropped a broken entry; it only returns a texture when it did not.
+        entry->rasters.push_back({wanted, std::move(texture), frame_});
+        best = &entry->rasters.back();
+    }
+    best->last_used_frame = frame_;
+    return best->texture.get();
+}
+
+void SvgTextureCache::end_frame() {
+    ++frame_;
+    for (auto& [path, entry] : entries_) {
+        std::erase_if(entry.rasters, [this](const Raster& raster) {
+            return frame_ - raster.last_used_frame > frames_kept_unused;
+        });
+    }
+}
+
+void SvgTextureCache::clear_textures() {
+    for (auto& [path, entry] : entries_) entry.rasters.clear();
+}
+
+int SvgTextureCache::texture_count() const {
+    int count = 0;
+    for (const auto& [path, entry] : entries_) count += static_cast<int>(entry.rasters.size());
+    return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Sprite textures rasterised from their SVG files at the size they take on screen.
+// Sizes go in steps of 1.25x, so a sprite that grows or shrinks a little keeps its texture
+// and is rasterised again only when its size on screen has changed a lot.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/sdl_handles.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class SvgTextureCache {
+public:
+    using LogFunction = std::function<void(const std::string&)>;
+    static constexpr int max_texture_side = 2048;
+    static constexpr float size_step = 1.25f;
+    // A texture not drawn for this many frames is freed.
+    static constexpr std::uint64_t frames_kept_unused = 120;
+
+    SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root, LogFunction log);
+
+    // A texture that shows the sprite sharply at about `pixel_width` x `pixel_height` on
+    // screen, or nullptr when its file is missing or broken (logged once per file).
+    SDL_Texture* texture_for(const Sprite& sprite, float pixel_width, float pixel_height);
+    // Frees the textures that have not been drawn for a while.
+    void end_frame();
+    // Forgets every texture (after the renderer lost them); files are kept in memory.
+    void clear_textures();
+
+    int texture_count() const;
+    int rasterisation_count() const { return rasterisations_; }
+
+private:
+    struct Raster {
+        int step;  // the texture is the picture scaled by size_step^step
+        SdlTexturePtr texture;
+        std::uint64_t last_used_frame;
+    };
+    struct Entry {
+        std::string bytes;  // the file, read once
+        bool is_svg = true;
+        int native_width = 0;
+        int native_height = 0;
+        std::vector<Raster> rasters;
+    };
+
+    Entry* entry_for(const Sprite& sprite);
+    bool learn_native_size(const std::string& path, Entry& entry);
+    SdlTexturePtr rasterise(const std::string& path, const Entry& entry, int step);
+    void fail(const std::string& path, const std::string& reason);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path content_root_;
+    LogFunction log_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_set<std::string> failed_paths_;
+    std::uint64_t frame_ = 0;
+    int rasterisations_ = 0;
+};
+
+}  // namespace engine

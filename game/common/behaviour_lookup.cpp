@@ -1,0 +1,28 @@
+#include "game/common/behaviour_lookup.h"
+
+namespace game {
+
+engine::Component* find_behaviour(engine::Object& object, std::string_view class_name) {
+    const engine::ClassInfo* wanted = engine::Registry::global().find(class_name);
+    if (!wanted) return nullptr;
+    for (const auto& c : object.components())
+        if (c->class_info().is_a(*wanted)) return c.get();
+    return nullptr;
+}
+
+bool set_behaviour_enabled(engine::Object* object, std::string_view class_name, bool enabled) {
+    if (!object) return false;
+    engine::Component* c = find_behaviour(*object, class_name);
+    if (!c) return false;
+    c->set_enabled(enabled);
+    return true;
+}
+
+bool call_behaviour(engine::Object* object, std::string_view class_name, std::string_view operation,
+                    const engine::Argument& argument) {
+    if (!object) return false;
+    engine::Component* c = find_behaviour(*object, class_name);
+    return c && engine::call_operation(*c, operation, argument);
+}
+
+}  // namespace game
