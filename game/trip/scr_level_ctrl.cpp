@@ -1,0 +1,106 @@
+#include "game/trip/scr_level_ctrl.h"
+
+#include <algorithm>
+
+#include "engine/core/describe.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/common/behaviour_lookup.h"
+
+ENGINE_REGISTER(scr_level_ctrl)
+
+void scr_level_ctrl::describe(engine::ClassBuilder<scr_level_ctrl>& c) {
+    c.operation("fn_billing", &scr_level_ctrl::fn_billing);
+}
+
+engine::Ref<scr_level_ctrl> scr_level_ctrl::inst_level_ctrl;
+
+void scr_level_ctrl::awake() {
+    if (!inst_level_ctrl) {
+        inst_level_ctrl = this;
+        is_live_ = true;
+        world().keep_alive(object());
+        return;
+    }
+    if (inst_level_ctrl.get() != this) {
+        // A reload of the floor brought a fresh copy: the first controller keeps the trip.
+        world().destroy_at_once(object());
+    }
+}
+
+void scr_level_ctrl::start() {
+    if (!is_live_) return;
+    draw_departments();
+}
+
+void scr_level_ctrl::draw_departments() {
+    engine::World& w = world();
+    w.settings().set_int("exp", 1);
+    activ_level.fill(-1);
+
+    if (engine::Object* sprites = w.find("lvl_sprites")) {
+        for (engine::BoxCollider2D* entry : sprites->get_components_in_children<engine::BoxCollider2D>()) {
+            engine::Object& entry_object = entry->object();
+            auto renderers = entry_object.get_components_in_children<engine::SpriteRenderer>();
+            lvlDetails record;
+            record.name = entry_object.name();
+            if (!renderers.empty()) {
+                int pick = w.random().range(0, static_cast<int>(renderers.size()));
+                record.img = renderers[static_cast<std::size_t>(pick)]->sprite;
+            }
+            lvl_details.push_back(record);
+        }
+    }
+
+    // Six distinct departments; a floor with fewer entries lists all it has rather than
+    // drawing for ever.
+    int slots = std::min<int>(6, static_cast<int>(lvl_details.size()));
+    if (slots < 6)
+        w.log().write("trip: only " + std::to_string(lvl_details.size()) +
+                      " department entries under \"lvl_sprites\"; listing " + std::to_string(slots));
+    for (int i = 0; i < slots; ++i) {
+        int k;
+        do k = w.random().range(0, static_cast<int>(lvl_details.size()));
+        while (std::find(activ_level.begin(), activ_level.end(), k) != activ_level.end());
+        activ_level[static_cast<std::size_t>(i)] = k;
+        lvl_details[static_cast<std::size_t>(k)].active = true;
+    }
+
+    game::set_behaviour_enabled(w.find("tab"), "scr_tab", true);
+}
+
+void scr_level_ctrl::fn_billing() {
+    auto active = std::count_if(lvl_details.begin(), lvl_details.end(), [](const lvlDetails& d) { return d.active; });
+    auto finished = std::count_if(lvl_details.begin(), lvl_details.end(), [](const lvlDetails& d) { return d.finish; });
+    if (active != finished) return;
+    game::call_behaviour(world().find("bill cabin"), "scr_gotoBilling", "fn_level_click");
+}
+
+scr_level_ctrl* scr_level_ctrl::find(engine::World& world) {
+    engine::Object* o = world.find("level_ctrl");
+    return o ? o->get_component<scr_level_ctrl>() : nullptr;
+}
+
+std::string_view scr_level_ctrl::level_name_of(const lvlDetails& record) {
+    std::string_view name = record.name;
+    return name.size() >= 4 ? name.substr(4) : std::string_view{};
+}
+
+bool scr_level_ctrl::add_goods_to_cart(engine::World& world, const engine::Sprite* sprite, float size,
+                                       const engine::AudioClip* clip, std::string_view level_name) {
+    scr_level_ctrl* trip = find(world);
+    if (!trip) {
+        world.log().write("trip: no trip controller; the goods of \"" + std::string(level_name) +
+                          "\" are not added to the cart");
+        return false;
+    }
+    CartItem item;
+    item.img = sprite;
+    item.aud = clip;
+    item.inside = false;
+    item.size = size;
+    trip->cart_item.push_back(item);
+    for (auto& record : trip->lvl_details)
+        if (record.name.size() >= 4 && level_name_of(record) == level_name) record.finish = true;
+    return true;
+}
