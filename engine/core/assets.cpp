@@ -30,7 +30,8 @@ std::optional<std::string> Assets::read_text(std::string_view content_path,
     return ss.str();
 }
 
-void Assets::report_missing(std::string_view what, std::string_view path, std::string_view why) {
+void Assets::report_missing(std::string_view what, std::string_view path, std::string_view why, bool report) {
+    if (!report) return;
     std::string key = std::string(what) + ":" + std::string(path);
     if (reported_missing_.count(key)) return;
     reported_missing_[key] = true;
@@ -63,17 +64,17 @@ Vec2 svg_pixel_size(std::string_view svg) {
     return {attribute_number(tag, "width"), attribute_number(tag, "height")};
 }
 
-const Sprite* Assets::sprite(std::string_view content_path) {
+const Sprite* Assets::sprite(std::string_view content_path, bool report) {
     if (auto it = sprites_.find(content_path); it != sprites_.end()) return it->second.get();
     std::string error;
     auto text = read_text(content_path, &error);
     if (!text) {
-        report_missing("sprite", content_path, error);
+        report_missing("sprite", content_path, error, report);
         return nullptr;
     }
     Vec2 px = svg_pixel_size(*text);
     if (px.x <= 0 || px.y <= 0) {
-        report_missing("sprite", content_path, "no width and height on the svg element");
+        report_missing("sprite", content_path, "no width and height on the svg element", report);
         return nullptr;
     }
     auto s = std::make_unique<Sprite>();
@@ -105,12 +106,12 @@ static float wav_length(const std::string& bytes) {
     return byte_rate ? static_cast<float>(data) / static_cast<float>(byte_rate) : 0;
 }
 
-const AudioClip* Assets::clip(std::string_view content_path) {
+const AudioClip* Assets::clip(std::string_view content_path, bool report) {
     if (auto it = clips_.find(content_path); it != clips_.end()) return it->second.get();
     std::string error;
     auto bytes = read_text(content_path, &error);
     if (!bytes) {
-        report_missing("clip", content_path, error);
+        report_missing("clip", content_path, error, report);
         return nullptr;
     }
     auto c = std::make_unique<AudioClip>();
@@ -122,19 +123,19 @@ const AudioClip* Assets::clip(std::string_view content_path) {
     return result;
 }
 
-const ObjectTemplate* Assets::object_template(std::string_view content_path) {
+const ObjectTemplate* Assets::object_template(std::string_view content_path, bool report) {
     if (auto it = templates_.find(content_path); it != templates_.end()) return it->second.get();
     std::string error;
     auto text = read_text(content_path, &error);
     if (!text) {
-        report_missing("template", content_path, error);
+        report_missing("template", content_path, error, report);
         return nullptr;
     }
     auto t = std::make_unique<ObjectTemplate>();
     t->path = std::string(content_path);
     t->tree = nlohmann::json::parse(*text, nullptr, false);
     if (t->tree.is_discarded() || !t->tree.is_object()) {
-        report_missing("template", content_path, "not a JSON object");
+        report_missing("template", content_path, "not a JSON object", report);
         return nullptr;
     }
     const ObjectTemplate* result = t.get();

@@ -25,10 +25,11 @@ public:
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path full_path(std::string_view content_path) const;
 
-    // nullptr, with one log line per path, when the file is missing or unreadable.
-    const Sprite* sprite(std::string_view content_path);
-    const AudioClip* clip(std::string_view content_path);
-    const ObjectTemplate* object_template(std::string_view content_path);
+    // nullptr, with one log line per path, when the file is missing or unreadable. Without
+    // `report`, no log line: for callers that write a line of their own (the scene loader).
+    const Sprite* sprite(std::string_view content_path, bool report = true);
+    const AudioClip* clip(std::string_view content_path, bool report = true);
+    const ObjectTemplate* object_template(std::string_view content_path, bool report = true);
     // Every sprite of a folder of content/art/ (e.g. "art/cake/layers"), ordered by file
     // name, byte by byte (so "a10" comes before "a2": name files with zero-padded numbers).
     std::vector<const Sprite*> sprites_in_folder(std::string_view folder);
@@ -42,7 +43,7 @@ private:
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
     std::map<std::string, bool, std::less<>> reported_missing_;
-    void report_missing(std::string_view what, std::string_view path, std::string_view why);
+    void report_missing(std::string_view what, std::string_view path, std::string_view why, bool report = true);
 };
 
 // Reads the width and height attributes of an SVG document (in px); {0, 0} when absent.

@@ -87,9 +87,9 @@ bool FieldCodec<OperationBinding>::load(OperationBinding& v, const nlohmann::jso
                 if (!a) return err = "no object at \"" + argument.get<std::string>() + "\"", false;
                 if (op->argument == ArgumentKind::object) return slot->argument = Ref<Object>(a), true;
                 for (auto& c : a->components())
-                    if (op->component_type && c->class_info().is_a(*op->component_type))
+                    if (op->component_type() && c->class_info().is_a(*op->component_type()))
                         return slot->argument = Ref<Component>(c.get()), true;
-                return err = "no " + (op->component_type ? op->component_type->name : std::string("component")) +
+                return err = "no " + (op->component_type() ? op->component_type()->name : std::string("component")) +
                              " on \"" + argument.get<std::string>() + "\"",
                        false;
             }

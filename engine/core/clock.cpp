@@ -4,6 +4,7 @@ namespace engine {
 
 void Clock::begin_frame(float real_dt, double real_now) {
     // A long stall (debugger, window drag) must not make the game leap ahead.
+    in_frame_ = true;
     if (real_dt > 0.25f) real_dt = 0.25f;
     if (real_dt < 0) real_dt = 0;
     unscaled_delta_ = real_dt;

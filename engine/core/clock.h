@@ -20,13 +20,18 @@ public:
     float time_scale() const { return time_scale_; }
     void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
     bool in_fixed_step() const { return in_fixed_step_; }
+    // True from begin_frame to end_frame.
+    bool in_frame() const { return in_frame_; }
 
     // The world's frame loop drives these.
     void begin_frame(float real_dt, double real_now);
     // Fixed steps owed this frame; consumes them from the accumulator.
     int take_fixed_steps();
     void set_in_fixed_step(bool on) { in_fixed_step_ = on; }
-    void end_frame() { ++frame_; }
+    void end_frame() {
+        ++frame_;
+        in_frame_ = false;
+    }
 
 private:
     float delta_ = 0;
@@ -37,6 +42,7 @@ private:
     float time_scale_ = 1;
     std::uint64_t frame_ = 0;
     bool in_fixed_step_ = false;
+    bool in_frame_ = false;
 };
 
 }  // namespace engine

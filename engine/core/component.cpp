@@ -50,10 +50,8 @@ void Component::cancel_invoke(std::string_view operation) {
         stop_routine(invoke_prefix + std::string(operation));
         return;
     }
-    // Every pending call of this component.
-    for (const auto& op : class_info().operations) stop_routine(invoke_prefix + op.name);
-    for (const ClassInfo* b = class_info().base; b; b = b->base)
-        for (const auto& op : b->operations) stop_routine(invoke_prefix + op.name);
+    // Every pending call of this component, also of names the class does not have.
+    world().routines().stop_with_prefix(*this, invoke_prefix);
 }
 
 bool Component::is_invoking(std::string_view operation) const {

@@ -84,6 +84,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool start_queued_ = false;
+    // on_enable was sent and no on_disable since: on_disable only ever follows an on_enable.
+    bool enable_sent_ = false;
     bool being_destroyed_ = false;
 };
 

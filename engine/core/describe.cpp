@@ -4,6 +4,14 @@
 
 namespace engine {
 
+std::string prefix_index(std::size_t index, const std::string& error) {
+    std::string out = "[";
+    out += std::to_string(index);
+    out += "]: ";
+    out += error;
+    return out;
+}
+
 bool load_floats(const nlohmann::json& j, float* out, int min_count, int max_count,
                  std::string& error) {
     if (!j.is_array() || static_cast<int>(j.size()) < min_count ||

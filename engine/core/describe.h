@@ -66,6 +66,10 @@ struct FieldCodec<std::string> {
     static void copy(std::string& d, const std::string& s, const CopyContext&) { d = s; }
 };
 
+// "[i]: error", built out of line: g++ 12 at -O3 sees a false overlap (-Wrestrict) in the
+// inlined chain of string additions.
+std::string prefix_index(std::size_t index, const std::string& error);
+
 bool load_floats(const nlohmann::json& j, float* out, int min_count, int max_count,
                  std::string& error);
 
@@ -182,7 +186,7 @@ struct FieldCodec<std::vector<T>> {
         v.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i)
             if (!FieldCodec<T>::load(v[i], j[i], ctx, error))
-                return error = "[" + std::to_string(i) + "]: " + error, false;
+                return error = prefix_index(i, error), false;
         return true;
     }
     static void copy(std::vector<T>& d, const std::vector<T>& s, const CopyContext& ctx) {
@@ -200,7 +204,7 @@ struct FieldCodec<std::array<T, N>> {
             return error = "expected a list of at most " + std::to_string(N), false;
         for (std::size_t i = 0; i < j.size(); ++i)
             if (!FieldCodec<T>::load(v[i], j[i], ctx, error))
-                return error = "[" + std::to_string(i) + "]: " + error, false;
+                return error = prefix_index(i, error), false;
         return true;
     }
     static void copy(std::array<T, N>& d, const std::array<T, N>& s, const CopyContext& ctx) {
@@ -302,7 +306,10 @@ public:
     ClassBuilder& operation(const char* name, R (C::*fn)()) {
         OperationInfo op;
         op.name = name;
-        op.call = [fn](Component& c, const Argument&) { (static_cast<C&>(c).*fn)(); };
+        op.call = [fn](Component& c, const Argument&) {
+            (static_cast<C&>(c).*fn)();
+            return true;
+        };
         info_.operations.push_back(std::move(op));
         return *this;
     }
@@ -315,10 +322,12 @@ public:
         op.argument = detail::ArgumentOf<Plain>::kind;
         if constexpr (std::is_pointer_v<Plain> &&
                       std::is_base_of_v<Component, std::remove_pointer_t<Plain>>)
-            op.component_type = &std::remove_pointer_t<Plain>::static_class_info();
+            op.component_class = &std::remove_pointer_t<Plain>::static_class_info;
         op.call = [fn](Component& c, const Argument& a) {
             Plain value{};
-            if (detail::ArgumentOf<Plain>::get(a, value)) (static_cast<C&>(c).*fn)(value);
+            if (!detail::ArgumentOf<Plain>::get(a, value)) return false;
+            (static_cast<C&>(c).*fn)(value);
+            return true;
         };
         info_.operations.push_back(std::move(op));
         return *this;

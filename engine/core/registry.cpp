@@ -43,8 +43,7 @@ bool ClassInfo::is_a(const ClassInfo& other) const {
 bool call_operation(Component& target, std::string_view operation, const Argument& argument) {
     const OperationInfo* op = target.class_info().find_operation(operation);
     if (!op) return false;
-    op->call(target, argument);
-    return true;
+    return op->call(target, argument);
 }
 
 }  // namespace engine

@@ -47,8 +47,13 @@ struct ClassInfo;
 struct OperationInfo {
     std::string name;
     ArgumentKind argument = ArgumentKind::none;
-    const ClassInfo* component_type = nullptr;  // for ArgumentKind::component
-    std::function<void(Component&, const Argument&)> call;
+    // For ArgumentKind::component. Looked up on first use rather than at registration, so
+    // that an operation may take its own class (or a class whose operations take this one)
+    // without a recursive static initialisation.
+    const ClassInfo& (*component_class)() = nullptr;
+    const ClassInfo* component_type() const { return component_class ? &component_class() : nullptr; }
+    // False when the argument does not fit the operation (nothing is called then).
+    std::function<bool(Component&, const Argument&)> call;
 };
 
 struct ClassInfo {

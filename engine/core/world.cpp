@@ -92,7 +92,11 @@ void World::keep_alive(Object& object) {
 
 void World::mark_destroying(Object& o) {
     o.being_destroyed_ = true;
-    for (auto& c : o.components_) c->being_destroyed_ = true;
+    // Its sequences end now, like its updates: nothing of it runs again this frame.
+    for (auto& c : o.components_) {
+        c->being_destroyed_ = true;
+        routines_.stop_all(*c);
+    }
     for (auto& child : o.children_) mark_destroying(*child);
 }
 
@@ -110,6 +114,7 @@ void World::destroy_at_once(Object& object) {
 void World::destroy(Component& component) {
     if (component.being_destroyed_) return;
     component.being_destroyed_ = true;
+    routines_.stop_all(component);
     component_destroy_queue_.push_back(&component);
 }
 
@@ -119,16 +124,19 @@ void World::destroy_at_once(Component& component) {
 }
 
 void World::release_object(Object& object) {
-    // Runs the going-away callbacks of a tree that is still linked in.
+    // Runs the going-away callbacks of a tree that is still linked in. The whole tree,
+    // children already marked as being destroyed included (collect_hierarchy skips those).
     std::vector<Object*> tree;
-    object.collect_hierarchy(tree, true);
+    auto collect = [&tree](auto& self, Object& o) -> void {
+        tree.push_back(&o);
+        for (auto& child : o.children_) self(self, *child);
+    };
+    collect(collect, object);
     std::vector<Ref<Component>> components;
     for (Object* o : tree)
         for (auto& c : o->components_) components.push_back(c.get());
-    if (object.active_in_hierarchy_) {
-        for (auto& r : components)
-            if (Component* c = r.get(); c && c->awoken_ && c->enabled_) c->on_disable();
-    }
+    for (auto& r : components)
+        if (Component* c = r.get()) disable_component(*c);
     for (Object* o : tree) o->active_in_hierarchy_ = false;
     for (auto& r : components) {
         Component* c = r.get();
@@ -158,7 +166,7 @@ void World::destroy_now(Object& object) {
 void World::destroy_component_now(Component& component) {
     if (!SlotTable::global().get(component.slot_id())) return;
     Object& o = *component.object_;
-    if (o.active_in_hierarchy_ && component.awoken_ && component.enabled_) component.on_disable();
+    disable_component(component);
     routines_.stop_all(component);
     if (component.awoken_) component.on_destroy();
     component.invalidate();
@@ -167,6 +175,8 @@ void World::destroy_component_now(Component& component) {
     if (it == o.components_.end()) return;
     component_graveyard_.push_back(std::move(*it));
     o.components_.erase(it);
+    // Services keep lists of their components; this one leaves before its object does.
+    component_graveyard_.back()->detached();
 }
 
 void World::flush_destruction() {
@@ -181,6 +191,9 @@ void World::flush_destruction() {
         for (auto& r : components)
             if (Component* c = r.get()) destroy_component_now(*c);
     }
+}
+
+void World::free_destroyed() {
     graveyard_.clear();
     component_graveyard_.clear();
 }
@@ -198,6 +211,8 @@ void World::update_hierarchy_activity(Object& root, std::vector<Ref<Object>>& ch
 }
 
 void World::enable_component(Component& c) {
+    if (c.enable_sent_) return;
+    c.enable_sent_ = true;
     c.on_enable();
     if (!c.started_ && !c.start_queued_ && SlotTable::global().get(c.slot_id())) {
         c.start_queued_ = true;
@@ -205,7 +220,11 @@ void World::enable_component(Component& c) {
     }
 }
 
-void World::disable_component(Component& c) { c.on_disable(); }
+void World::disable_component(Component& c) {
+    if (!c.enable_sent_) return;
+    c.enable_sent_ = false;
+    c.on_disable();
+}
 
 void World::run_activation(const std::vector<Ref<Object>>& changed, bool now_active) {
     for (const auto& r : changed) {
@@ -227,7 +246,7 @@ void World::run_activation(const std::vector<Ref<Object>>& changed, bool now_act
                 }
                 if (c->enabled_) enable_component(*c);
             } else {
-                if (c->awoken_ && c->enabled_) disable_component(*c);
+                disable_component(*c);
                 if ((c = cr.get())) routines_.stop_all(*c);
             }
         }
@@ -257,6 +276,14 @@ void World::set_component_enabled(Component& c, bool enabled) {
     else disable_component(c);
 }
 
+void World::place_in_world(Object& object, Vec3 position, float rotation, Vec3 scale) {
+    object.set_position(position);
+    object.set_rotation(rotation);
+    Vec3 parent_scale = object.parent_ ? object.parent_->lossy_scale() : Vec3{1, 1, 1};
+    auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+    object.transform.scale = {div(scale.x, parent_scale.x), div(scale.y, parent_scale.y), div(scale.z, parent_scale.z)};
+}
+
 void World::set_object_parent(Object& object, Object* parent, bool keep_world_placement) {
     for (Object* p = parent; p; p = p->parent_)
         if (p == &object) {
@@ -276,14 +303,7 @@ void World::set_object_parent(Object& object, Object* parent, bool keep_world_pl
     owned->parent_ = parent;
     if (parent) parent->children_.push_back(std::move(owned));
     else roots_.push_back(std::move(owned));
-    if (keep_world_placement) {
-        object.set_position(world_pos);
-        object.set_rotation(world_rot);
-        Vec3 parent_scale = parent ? parent->lossy_scale() : Vec3{1, 1, 1};
-        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        object.transform.scale = {div(world_scale.x, parent_scale.x), div(world_scale.y, parent_scale.y),
-                                  div(world_scale.z, parent_scale.z)};
-    }
+    if (keep_world_placement) place_in_world(object, world_pos, world_rot, world_scale);
     if (building_ > 0) return;
     bool before = object.active_in_hierarchy_;
     std::vector<Ref<Object>> changed;
@@ -428,10 +448,7 @@ Object& World::instantiate(Object& original, Object* parent, bool keep_world_pla
         for (auto& [made, from] : pairs) copy_fields(&from->class_info(), *made, *from, copy);
     }
     Object& placed = parent ? parent->adopt_child(std::move(built)) : adopt_root(std::move(built));
-    if (keep_world_placement || !parent) {
-        placed.set_position(original.position());
-        placed.set_rotation(original.rotation());
-    }
+    if (keep_world_placement || !parent) place_in_world(placed, original.position(), original.rotation(), original.lossy_scale());
     activate_built(placed);
     return placed;
 }
@@ -513,6 +530,9 @@ void World::tick(float dt, double real_now) {
     routines_.resume_end_of_frame();
     flush_destruction();
     scenes_->end_of_frame();
+    // Last: a scene switch above may have destroyed objects at once whose callbacks are
+    // still on the stack of whoever asked for it.
+    free_destroyed();
     clock_.end_frame();
 }
 

@@ -136,6 +136,8 @@ private:
     void run_hook(std::vector<Ref<Component>>& list, void (Component::*hook)());
     void dispatch_input_events();
     void flush_destruction();
+    void free_destroyed();
+    void place_in_world(Object& object, Vec3 position, float rotation, Vec3 scale);
     void destroy_now(Object& object);
     void mark_destroying(Object& object);
     void destroy_component_now(Component& component);

@@ -1,6 +1,7 @@
 #include "engine/routine/scheduler.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
@@ -36,11 +37,13 @@ void RoutineScheduler::run(std::size_t index) {
     auto handle = entries_[index].handle;
     std::uint64_t id = entries_[index].id;
     handle.resume();
-    // Careful: the routine may have started others, so entries_ may have moved.
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [id](const Entry& e) { return e.id == id; });
     --resume_depth_;
-    if (it == entries_.end()) return;
+    // Careful: the routine may have started others, so entries_ may have grown and moved;
+    // nothing is erased while a routine runs (compact() waits for depth 0), so the index
+    // still names this entry.
+    auto it = entries_.begin() + static_cast<std::ptrdiff_t>(index);
+    assert(it->id == id);
+    (void)id;
     it->running = false;
     if (it->stopped || handle.promise().finished) {
         kill(*it);
@@ -48,7 +51,7 @@ void RoutineScheduler::run(std::size_t index) {
     }
     const RoutineWait& w = handle.promise().wait;
     it->kind = w.kind;
-    it->frame_set = clock_.frame_count();
+    it->not_before = clock_.frame_count() + (clock_.in_frame() ? 1 : 0);
     if (w.kind == RoutineWait::Kind::game_seconds) it->deadline = clock_.time() + w.seconds;
     if (w.kind == RoutineWait::Kind::real_seconds) it->deadline = clock_.real_time() + w.seconds;
 }
@@ -77,6 +80,12 @@ void RoutineScheduler::stop_all(const Component& owner) {
         if (!e.stopped && e.owner == owner.slot_id()) kill(e);
 }
 
+void RoutineScheduler::stop_with_prefix(const Component& owner, std::string_view prefix) {
+    for (auto& e : entries_)
+        if (!e.stopped && e.owner == owner.slot_id() && std::string_view(e.name).substr(0, prefix.size()) == prefix)
+            kill(e);
+}
+
 void RoutineScheduler::stop_everything() {
     for (auto& e : entries_)
         if (!e.stopped) kill(e);
@@ -102,8 +111,7 @@ std::size_t RoutineScheduler::live_count() const {
 bool RoutineScheduler::due(const Entry& e) const {
     if (e.stopped || e.running) return false;
     // Nothing waits less than one frame: a wait set in this frame resumes in a later one.
-    if (e.frame_set >= clock_.frame_count() && e.kind != RoutineWait::Kind::end_of_frame)
-        return false;
+    if (clock_.frame_count() < e.not_before && e.kind != RoutineWait::Kind::end_of_frame) return false;
     switch (e.kind) {
         case RoutineWait::Kind::none:
         case RoutineWait::Kind::next_frame: return true;

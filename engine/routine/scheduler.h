@@ -25,6 +25,8 @@ public:
     void stop(RoutineHandle handle);
     void stop(const Component& owner, std::string_view name);
     void stop_all(const Component& owner);
+    // Every routine of `owner` whose name starts with `prefix`.
+    void stop_with_prefix(const Component& owner, std::string_view prefix);
     void stop_everything();
     bool is_running(const Component& owner, std::string_view name) const;
     bool is_running(RoutineHandle handle) const;
@@ -42,7 +44,9 @@ private:
         CoroutineHandle<Routine::promise_type> handle;
         RoutineWait::Kind kind = RoutineWait::Kind::none;
         double deadline = 0;
-        std::uint64_t frame_set = 0;
+        // The first frame in which a frame wait may resume: the next one when the wait was
+        // set inside a frame, the coming one when set between frames (scene load, tests).
+        std::uint64_t not_before = 0;
         bool stopped = false;
         bool running = false;
     };

@@ -9,6 +9,12 @@ namespace {
 
 using nlohmann::json;
 
+// One lookup per key (contains() then operator[] would search the object twice).
+const json* member(const json& node, const char* key) {
+    auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
+
 // One reader per file: builds the tree, then resolves the references of the whole file.
 class FileReader final : public LoadContext {
 public:
@@ -30,10 +36,11 @@ public:
                 return slash == std::string_view::npos ? o : o->find_path(path.substr(slash + 1));
         return nullptr;
     }
-    const Sprite* sprite(std::string_view p) override { return world_.assets().sprite(p); }
-    const AudioClip* clip(std::string_view p) override { return world_.assets().clip(p); }
+    // Quiet lookups: a missing asset makes the file fail with its own single line.
+    const Sprite* sprite(std::string_view p) override { return world_.assets().sprite(p, false); }
+    const AudioClip* clip(std::string_view p) override { return world_.assets().clip(p, false); }
     const ObjectTemplate* object_template(std::string_view p) override {
-        return world_.assets().object_template(p);
+        return world_.assets().object_template(p, false);
     }
 
     std::unique_ptr<Object> build(const json& node, const std::string& parent_path, int depth);
@@ -69,17 +76,17 @@ private:
 
 bool FileReader::read_transform(Object& o, const json& node, const std::string& path) {
     std::string err;
-    if (node.contains("position")) {
+    if (const json* p = member(node, "position")) {
         float f[3] = {0, 0, 0};
-        if (!load_floats(node["position"], f, 2, 3, err)) return fail(path, "position", err);
+        if (!load_floats(*p, f, 2, 3, err)) return fail(path, "position", err);
         o.transform.position = {f[0], f[1], f[2]};
     }
-    if (node.contains("rotation")) {
-        if (!node["rotation"].is_number()) return fail(path, "rotation", "expected a number of degrees");
-        o.transform.rotation = node["rotation"].get<float>();
+    if (const json* r = member(node, "rotation")) {
+        if (!r->is_number()) return fail(path, "rotation", "expected a number of degrees");
+        o.transform.rotation = r->get<float>();
     }
-    if (node.contains("scale")) {
-        const json& s = node["scale"];
+    if (const json* scale = member(node, "scale")) {
+        const json& s = *scale;
         if (s.is_number()) {
             float v = s.get<float>();
             o.transform.scale = {v, v, 1};
@@ -95,9 +102,9 @@ bool FileReader::read_transform(Object& o, const json& node, const std::string& 
 bool FileReader::read_component(Object& o, const json& node, const std::string& path,
                                 std::size_t index) {
     std::string at = "components[" + std::to_string(index) + "]";
-    if (!node.is_object() || !node.contains("type") || !node["type"].is_string())
-        return fail(path, at, "expected an object with a \"type\"");
-    std::string type = node["type"].get<std::string>();
+    const json* type_node = node.is_object() ? member(node, "type") : nullptr;
+    if (!type_node || !type_node->is_string()) return fail(path, at, "expected an object with a \"type\"");
+    const std::string& type = type_node->get_ref<const std::string&>();
     const ClassInfo* info = Registry::global().find(type);
     if (!info) return fail(path, at, "unknown behaviour \"" + type + "\"");
     if (!info->create) return fail(path, at, "\"" + type + "\" cannot be created");
@@ -153,25 +160,27 @@ bool FileReader::apply_overrides(Object& o, const json& set, const std::string& 
 }
 
 std::unique_ptr<Object> FileReader::build(const json& node, const std::string& parent_path, int depth) {
-    static const char* known[] = {"name", "tag", "active", "position", "rotation", "scale",
-                                  "components", "children", "template", "set", "comment"};
+    static const std::string_view known[] = {"name",       "tag",      "active",   "position",
+                                             "rotation",   "scale",    "components", "children",
+                                             "template",   "set",      "comment"};
     if (depth > 64) return fail(parent_path, "children", "nested too deeply"), nullptr;
     if (!node.is_object()) return fail(parent_path, "", "expected an object"), nullptr;
-    if (!node.contains("name") || !node["name"].is_string())
+    const json* name_node = member(node, "name");
+    if (!name_node || !name_node->is_string())
         return fail(parent_path, "name", "every object needs a name"), nullptr;
-    std::string name = node["name"].get<std::string>();
+    const std::string& name = name_node->get_ref<const std::string&>();
     std::string path = parent_path + "/" + name;
     for (auto& [key, value] : node.items()) {
         bool ok = false;
-        for (const char* k : known) ok = ok || key == k;
+        for (std::string_view k : known) ok = ok || key == k;
         if (!ok) return fail(path, key, "unknown key"), nullptr;
     }
 
     std::unique_ptr<Object> object;
-    if (node.contains("template")) {
-        if (!node["template"].is_string()) return fail(path, "template", "expected a template path"), nullptr;
-        const ObjectTemplate* t = world_.assets().object_template(node["template"].get<std::string>());
-        if (!t) return fail(path, "template", "no template \"" + node["template"].get<std::string>() + "\""), nullptr;
+    if (const json* tp = member(node, "template")) {
+        if (!tp->is_string()) return fail(path, "template", "expected a template path"), nullptr;
+        const ObjectTemplate* t = world_.assets().object_template(tp->get<std::string>(), false);
+        if (!t) return fail(path, "template", "no template \"" + tp->get<std::string>() + "\""), nullptr;
         // The template's own references are resolved inside the template, like a copy.
         FileReader inner(world_, t->path);
         object = inner.build(t->tree, "", depth + 1);
@@ -184,23 +193,23 @@ std::unique_ptr<Object> FileReader::build(const json& node, const std::string& p
     } else {
         object = world_.make_detached_object(name);
     }
-    if (node.contains("tag")) {
-        if (!node["tag"].is_string()) return fail(path, "tag", "expected a string"), nullptr;
-        object->set_tag(node["tag"].get<std::string>());
+    if (const json* tag = member(node, "tag")) {
+        if (!tag->is_string()) return fail(path, "tag", "expected a string"), nullptr;
+        object->set_tag(tag->get<std::string>());
     }
-    if (node.contains("active")) {
-        if (!node["active"].is_boolean()) return fail(path, "active", "expected true or false"), nullptr;
-        object->set_active(node["active"].get<bool>());
+    if (const json* active = member(node, "active")) {
+        if (!active->is_boolean()) return fail(path, "active", "expected true or false"), nullptr;
+        object->set_active(active->get<bool>());
     }
     if (!read_transform(*object, node, path)) return nullptr;
-    if (node.contains("components")) {
-        const json& list = node["components"];
+    if (const json* components = member(node, "components")) {
+        const json& list = *components;
         if (!list.is_array()) return fail(path, "components", "expected a list"), nullptr;
         for (std::size_t i = 0; i < list.size(); ++i)
             if (!read_component(*object, list[i], path, i)) return nullptr;
     }
-    if (node.contains("children")) {
-        const json& list = node["children"];
+    if (const json* children = member(node, "children")) {
+        const json& list = *children;
         if (!list.is_array()) return fail(path, "children", "expected a list"), nullptr;
         for (const auto& child : list) {
             auto built = build(child, path, depth + 1);
@@ -208,7 +217,7 @@ std::unique_ptr<Object> FileReader::build(const json& node, const std::string& p
             object->adopt_child(std::move(built));
         }
     }
-    if (node.contains("set") && !apply_overrides(*object, node["set"], path)) return nullptr;
+    if (const json* set = member(node, "set"); set && !apply_overrides(*object, *set, path)) return nullptr;
     return object;
 }
 
@@ -229,7 +238,12 @@ bool build_scene_objects(World& world, const json& document, std::string_view fi
     World::BuildGuard guard(world);
     FileReader reader(world, file);
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
-        error = "[" + std::string(file) + "] /: objects: expected {\"objects\": [...]}";
+        // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) when a short
+        // literal is assigned or prepended to a string here.
+        error.clear();
+        error += '[';
+        error += file;
+        error += "] /: objects: expected {\"objects\": [...]}";
         return false;
     }
     std::vector<std::unique_ptr<Object>> built;

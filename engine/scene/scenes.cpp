@@ -67,7 +67,9 @@ std::shared_ptr<const SceneLoad> Scenes::load_async(int index) {
         op->failed_ = true;
         return op;
     }
-    // A newer request replaces one still in flight, as a scene can only switch once.
+    // A newer request replaces one still in flight, as a scene can only switch once; the
+    // replaced one reports failure so that whoever waits on it does not wait forever.
+    if (pending_async_) pending_async_->failed_ = true;
     pending_async_ = op;
     return op;
 }
@@ -127,7 +129,9 @@ void Scenes::end_of_frame() {
     if (pending_index_ >= 0) {
         int index = pending_index_;
         pending_index_ = -1;
-        pending_async_.reset();  // a load at once wins over one in the background
+        // A load at once wins over one in the background.
+        if (pending_async_) pending_async_->failed_ = true;
+        pending_async_.reset();
         std::string name = build_list_[static_cast<std::size_t>(index)];
         load_now(name);
         return;
