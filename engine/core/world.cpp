@@ -495,6 +495,11 @@ void World::dispatch_input_events() {
     for (std::size_t e = 0; e < events; ++e) run_hook(input_handlers_, &Component::on_input_event);
 }
 
+void World::for_each_service(void (Service::*hook)()) {
+    // By index: a hook may create a service, which appends to the list.
+    for (std::size_t i = 0; i < services_.size(); ++i) (services_[i]->*hook)();
+}
+
 void World::tick(float dt, double real_now) {
     if (real_now < 0) {
         simulated_real_time_ += dt;
@@ -504,7 +509,7 @@ void World::tick(float dt, double real_now) {
     clock_.begin_frame(dt, real_now);
 
     input_.begin_frame();
-    for (Service* s : services_) s->begin_frame();
+    for_each_service(&Service::begin_frame);
     dispatch_input_events();
 
     run_pending_starts();
@@ -512,19 +517,19 @@ void World::tick(float dt, double real_now) {
     for (int i = 0; i < steps; ++i) {
         clock_.set_in_fixed_step(true);
         run_hook(fixed_updaters_, &Component::fixed_update);
-        for (Service* s : services_) s->fixed_step();
+        for_each_service(&Service::fixed_step);
         clock_.set_in_fixed_step(false);
     }
 
     run_pending_starts();
     run_hook(updaters_, &Component::update);
     routines_.resume_frame_waits();
-    for (Service* s : services_) s->after_update();
+    for_each_service(&Service::after_update);
     run_hook(late_updaters_, &Component::late_update);
 
     draw_list_.clear();
     draw_list_.screen_size = backend_->screen_size();
-    for (Service* s : services_) s->draw();
+    for_each_service(&Service::draw);
     backend_->present(draw_list_);
 
     routines_.resume_end_of_frame();
@@ -547,7 +552,7 @@ void World::switch_scene_objects(std::vector<std::unique_ptr<Object>>& incoming)
     std::vector<Object*> arrived;
     for (auto& o : incoming) arrived.push_back(&adopt_root(std::move(o)));
     incoming.clear();
-    for (Service* s : services_) s->scene_changed();
+    for_each_service(&Service::scene_changed);
     std::vector<Ref<Object>> arrived_refs(arrived.begin(), arrived.end());
     for (auto& r : arrived_refs)
         if (Object* o = r.get()) activate_built(*o);

@@ -135,6 +135,7 @@ private:
     void run_pending_starts();
     void run_hook(std::vector<Ref<Component>>& list, void (Component::*hook)());
     void dispatch_input_events();
+    void for_each_service(void (Service::*hook)());
     void flush_destruction();
     void free_destroyed();
     void place_in_world(Object& object, Vec3 position, float rotation, Vec3 scale);

@@ -48,6 +48,13 @@ public:
     // The pointer position this frame: the first touch if any, otherwise the mouse.
     Vec2 pointer_position() const;
     void set_pointer_over_ui_test(std::function<bool(Vec2)> test) { over_ui_ = std::move(test); }
+    // Whether any screen point lies over an interface element that catches the pointer.
+    bool is_over_ui(Vec2 screen) const { return over_ui_ && over_ui_(screen); }
+
+    // Screen pixels to world units through the main camera; the point unchanged while the
+    // world has no camera. The drawing model installs the mapping.
+    Vec2 screen_to_world(Vec2 screen) const { return to_world_ ? to_world_(screen) : screen; }
+    void set_screen_to_world(std::function<Vec2(Vec2)> mapping) { to_world_ = std::move(mapping); }
 
     // When set (desktop), the left mouse button acts as the first touch.
     void set_mouse_as_touch(bool on) { mouse_as_touch_ = on; }
@@ -84,6 +91,7 @@ private:
     bool mouse_as_touch_ = true;
     bool real_touch_seen_ = false;
     std::function<bool(Vec2)> over_ui_;
+    std::function<Vec2(Vec2)> to_world_;
 };
 
 }  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/audio/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/describe.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+ENGINE_REGISTER(ParticleSystem)
+void ParticleSystem::describe(ClassBuilder<ParticleSystem>& c) {
+    c.field("sprite", &ParticleSystem::sprite);
+    c.field("color", &ParticleSystem::color);
+    c.field("count", &ParticleSystem::count);
+    c.field("lifetime", &ParticleSystem::lifetime);
+    c.field("speed", &ParticleSystem::speed);
+    c.field("spread", &ParticleSystem::spread);
+    c.field("direction", &ParticleSystem::direction);
+    c.field("gravity", &ParticleSystem::gravity);
+    c.field("size", &ParticleSystem::size);
+    c.field("loop", &ParticleSystem::loop);
+    c.field("play_on_awake", &ParticleSystem::play_on_awake);
+    c.field("sorting_order", &ParticleSystem::sorting_order);
+    c.operation("play", &ParticleSystem::play);
+    c.operation("stop", &ParticleSystem::stop);
+}
+
+void ParticleSystem::attached() { world().service<Particles>().add(*this); }
+void ParticleSystem::detached() { world().service<Particles>().remove(*this); }
+
+void ParticleSystem::on_enable() {
+    if (play_on_awake) play();
+}
+
+void ParticleSystem::on_disable() { stop(); }
+
+void ParticleSystem::play() {
+    if (!is_active_and_enabled()) return;
+    emitting_ = loop;
+    emit_budget_ = 0;
+    emit(count);
+}
+
+void ParticleSystem::stop() {
+    emitting_ = false;
+    particles_.clear();
+}
+
+void ParticleSystem::emit(int n) {
+    Random& random = world().random();
+    Vec2 origin = object().position().xy();
+    float scale = object().lossy_scale().x;
+    for (int i = 0; i < n; ++i) {
+        float angle = (direction + random.range(-spread * 0.5f, spread * 0.5f)) * 3.14159265f / 180.0f;
+        float s = speed * random.range(0.6f, 1.0f);
+        Particle p;
+        p.position = origin;
+        p.velocity = {std::cos(angle) * s, std::sin(angle) * s};
+        p.lifetime = std::max(0.01f, lifetime * random.range(0.8f, 1.0f));
+        p.size = size * scale;
+        p.rotation = random.range(0.0f, 360.0f);
+        p.color = color;
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::simulate(float dt) {
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position = p.position + p.velocity * dt;
+        // Fade over the second half of the life.
+        float life = p.age / p.lifetime;
+        p.color = color;
+        p.color.a = color.a * clamp01(2.0f * (1.0f - life));
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (emitting_ && lifetime > 0 && count > 0) {
+        emit_budget_ += dt * static_cast<float>(count) / lifetime;
+        int n = static_cast<int>(emit_budget_);
+        emit_budget_ -= static_cast<float>(n);
+        emit(n);
+    }
+}
+
+void Particles::after_update() {
+    float dt = world().clock().delta_time();
+    for (auto& r : systems_)
+        if (ParticleSystem* s = r.get())
+            if (s->is_active_and_enabled() && s->is_playing()) s->simulate(dt);
+}
+
+void Particles::draw() {
+    std::vector<std::pair<int, ParticleSystem*>> live;
+    for (auto& r : systems_)
+        if (ParticleSystem* s = r.get())
+            if (s->is_active_and_enabled() && !s->particles().empty()) live.emplace_back(s->sorting_order, s);
+    if (live.empty()) return;
+    // Hierarchy order among equal sorting orders.
+    std::vector<Object*> order;
+    world().collect_objects(order, false);
+    auto rank = [&](ParticleSystem* s) {
+        return std::find(order.begin(), order.end(), &s->object()) - order.begin();
+    };
+    std::stable_sort(live.begin(), live.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return rank(a.second) < rank(b.second);
+    });
+    auto& out = world().draw_list().world;
+    for (auto& [sorting, s] : live) {
+        for (const Particle& p : s->particles()) {
+            DrawItem item;
+            item.kind = s->sprite ? DrawItem::Kind::sprite : DrawItem::Kind::solid;
+            item.sprite = s->sprite;
+            Vec2 half = (s->sprite ? s->sprite->size : Vec2{0.1f, 0.1f}) * (0.5f * p.size);
+            float rad = p.rotation * 3.14159265f / 180.0f, c = std::cos(rad), sn = std::sin(rad);
+            const Vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+            for (int k = 0; k < 4; ++k)
+                item.corners[k] = {p.position.x + local[k].x * c - local[k].y * sn,
+                                   p.position.y + local[k].x * sn + local[k].y * c};
+            item.color = p.color;
+            item.object_id = s->object().slot_id().index;
+            out.push_back(item);
+        }
+    }
+}
+
+void Particles::add(ParticleSystem& system) { systems_.emplace_back(&system); }
+
+void Particles::remove(ParticleSystem& system) {
+    std::erase_if(systems_, [&](const Ref<ParticleSystem>& r) {
+        ParticleSystem* s = r.get();
+        return s == nullptr || s == &system;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// A simple particle effect: play() sends out `count` particles from the object's position in
+// a cone of `spread` degrees around `direction`; each flies at `speed` (world units per
+// second) with some randomness, falls by `gravity`, fades out and dies after `lifetime`
+// seconds. A looping effect keeps sending `count` particles per lifetime until stop().
+//
+// The Particles service moves them after the updates and, in the draw phase, appends them to
+// world.draw_list().world on top of what the sprite drawing put there (its order() is
+// larger), effect after effect by sorting_order, then hierarchy order.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/service.h"
+
+namespace engine {
+
+struct Particle {
+    Vec2 position;  // world units
+    Vec2 velocity;
+    float age = 0;
+    float lifetime = 1;
+    float size = 1;  // multiplier of the sprite's size
+    float rotation = 0;
+    Color color;     // with the fade applied
+};
+
+class ParticleSystem : public Component {
+    ENGINE_CLASS(ParticleSystem)
+public:
+    const Sprite* sprite = nullptr;  // none: small solid squares
+    Color color;
+    int count = 10;
+    float lifetime = 1;
+    float speed = 2;
+    float spread = 360;   // degrees of the cone; 360: every direction
+    float direction = 90; // degrees, 90: up
+    float gravity = 0;    // world units per second squared, pulling down
+    float size = 1;
+    bool loop = false;
+    bool play_on_awake = false;
+    int sorting_order = 0;
+
+    void play();
+    // Ends the effect: live particles vanish at once.
+    void stop();
+    // True while emitting or while any particle lives.
+    bool is_playing() const { return emitting_ || !particles_.empty(); }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    // Moves particles by dt seconds (the Particles service calls it every frame).
+    void simulate(float dt);
+
+    void attached() override;
+    void detached() override;
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    void emit(int n);
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    float emit_budget_ = 0;
+};
+
+class Particles : public Service {
+public:
+    explicit Particles(World& world) : Service(world) {}
+    // After the drawing of sprites, so particles land on top of the world.
+    int order() const override { return 1000; }
+    void after_update() override;
+    void draw() override;
+
+    void add(ParticleSystem& system);
+    void remove(ParticleSystem& system);
+
+private:
+    std::vector<Ref<ParticleSystem>> systems_;
+};
+
+}  // namespace engine

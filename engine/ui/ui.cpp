@@ -1,0 +1,205 @@
+#include "engine/ui/ui.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+std::optional<Rect> intersect(std::optional<Rect> a, const Rect& b) {
+    if (!a) return b;
+    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool catches_pointer(const Object& o) {
+    if (const Image* i = o.get_component<Image>(); i && i->enabled() && i->raycast_target) return true;
+    if (const Text* t = o.get_component<Text>(); t && t->enabled() && t->raycast_target) return true;
+    return false;
+}
+
+void set_corners(DrawItem& item, const Rect& r) {
+    item.corners[0] = {r.x, r.y};
+    item.corners[1] = {r.x + r.width, r.y};
+    item.corners[2] = {r.x + r.width, r.y + r.height};
+    item.corners[3] = {r.x, r.y + r.height};
+}
+}  // namespace
+
+Ui::Ui(World& world) : Service(world) {
+    world.input().set_pointer_over_ui_test([this](Vec2 p) { return hit_test(p) != nullptr; });
+}
+
+Ui::~Ui() { world().input().set_pointer_over_ui_test({}); }
+
+void Ui::add(Canvas& canvas) { canvases_.emplace_back(&canvas); }
+
+void Ui::remove(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& r) {
+        Canvas* c = r.get();
+        return c == nullptr || c == &canvas;
+    });
+}
+
+std::vector<Canvas*> Ui::sorted_canvases() const {
+    std::vector<Object*> order;
+    world().collect_objects(order, false);
+    std::vector<std::pair<std::size_t, Canvas*>> roots;
+    for (const auto& r : canvases_) {
+        Canvas* c = r.get();
+        if (!c || !c->is_active_and_enabled()) continue;
+        // A canvas inside another one is laid out and drawn as part of the outer one.
+        bool nested = false;
+        for (Object* p = c->object().parent(); p && !nested; p = p->parent()) nested = p->get_component<Canvas>();
+        if (nested) continue;
+        auto at = std::find(order.begin(), order.end(), &c->object());
+        roots.emplace_back(static_cast<std::size_t>(at - order.begin()), c);
+    }
+    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+        if (a.second->sorting_order != b.second->sorting_order)
+            return a.second->sorting_order < b.second->sorting_order;
+        return a.first < b.first;
+    });
+    std::vector<Canvas*> out;
+    for (auto& [rank, c] : roots) out.push_back(c);
+    return out;
+}
+
+void Ui::collect_from(Object& o, std::optional<Rect> clip, std::vector<Element>& out) const {
+    if (!o.active_in_hierarchy() || o.is_being_destroyed()) return;
+    out.push_back({&o, clip});
+    if (ScrollView* view = o.get_component<ScrollView>(); view && view->enabled())
+        if (auto layout = UiRect::layout_of(o)) clip = intersect(clip, layout->rect);
+    for (const auto& child : o.children()) collect_from(*child, clip, out);
+}
+
+void Ui::collect_elements(std::vector<Element>& out) const {
+    out.clear();
+    for (Canvas* c : sorted_canvases()) collect_from(c->object(), std::nullopt, out);
+}
+
+Object* Ui::hit_test(Vec2 p) {
+    collect_elements(elements_);
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+        if (!catches_pointer(*it->object)) continue;
+        if (it->clip && !it->clip->contains(p)) continue;
+        std::optional<UiRect::Layout> layout = UiRect::layout_of(*it->object);
+        if (layout && layout->rect.contains(p)) return it->object;
+    }
+    return nullptr;
+}
+
+bool Ui::pointer_over_ui() const { return world().input().pointer_over_ui(); }
+
+void Ui::begin_frame() {
+    Input& input = world().input();
+    if (input.touch_count() == 0) {
+        pressed_.reset();
+        drag_view_.reset();
+        dragging_ = false;
+        pointer_id_ = -1;
+        return;
+    }
+    const Touch& t = input.touch(0);
+    auto button_of = [](Object* o) -> Button* {
+        Button* b = o ? o->get_component_in_parent<Button>() : nullptr;
+        return b && b->is_active_and_enabled() ? b : nullptr;
+    };
+    auto press = [&]() {
+        Object* hit = hit_test(t.position);
+        pressed_ = hit;
+        ScrollView* view = hit ? hit->get_component_in_parent<ScrollView>() : nullptr;
+        drag_view_ = view && view->is_active_and_enabled() ? view : nullptr;
+        dragging_ = false;
+        press_position_ = t.position;
+        pointer_id_ = t.id;
+    };
+    switch (t.phase) {
+        case TouchPhase::began: press(); break;
+        case TouchPhase::moved:
+        case TouchPhase::stationary:
+            if (t.id != pointer_id_) press();  // the first finger changed: start over
+            if (ScrollView* view = drag_view_.get()) {
+                if (!dragging_ && (t.position - press_position_).length() > drag_threshold) {
+                    dragging_ = true;
+                    view->drag_by(t.position - press_position_);
+                } else if (dragging_) {
+                    view->drag_by(t.delta);
+                }
+            }
+            break;
+        case TouchPhase::ended: {
+            if (t.id != pointer_id_) press();  // pressed and released within one frame
+            if (dragging_) {
+                if (ScrollView* view = drag_view_.get()) view->drag_by(t.delta);
+            } else {
+                Button* down = button_of(pressed_.get());
+                Button* up = button_of(hit_test(t.position));
+                if (down && down == up) down->click();
+            }
+            pressed_.reset();
+            drag_view_.reset();
+            dragging_ = false;
+            pointer_id_ = -1;
+            break;
+        }
+        case TouchPhase::cancelled:
+            pressed_.reset();
+            drag_view_.reset();
+            dragging_ = false;
+            pointer_id_ = -1;
+            break;
+    }
+}
+
+void Ui::draw() {
+    collect_elements(elements_);
+    auto& out = world().draw_list().overlay;
+    for (const Element& e : elements_) {
+        const Image* image = e.object->get_component<Image>();
+        const Text* text = e.object->get_component<Text>();
+        if (!(image && image->enabled()) && !(text && text->enabled())) continue;
+        std::optional<UiRect::Layout> layout = UiRect::layout_of(*e.object);
+        if (!layout) continue;
+        if (image && image->enabled()) {
+            DrawItem item;
+            item.kind = image->sprite ? DrawItem::Kind::sprite : DrawItem::Kind::solid;
+            item.sprite = image->sprite;
+            set_corners(item, layout->rect);
+            item.color = image->color;
+            if (const Button* b = e.object->get_component<Button>()) item.color = multiply(item.color, b->tint());
+            item.fill = image->fill_method;
+            item.fill_amount = clamp01(image->fill_amount);
+            item.fill_origin = image->fill_origin;
+            item.fill_clockwise = image->fill_clockwise;
+            item.clip = e.clip;
+            item.object_id = e.object->slot_id().index;
+            out.push_back(item);
+        }
+        if (text && text->enabled() && !text->text.empty()) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::text;
+            set_corners(item, layout->rect);
+            item.color = text->color;
+            item.text = text->text;
+            item.font_size = text->font_size * layout->pixel_scale.y;
+            item.align = text->alignment;
+            item.clip = e.clip;
+            item.object_id = e.object->slot_id().index;
+            out.push_back(item);
+        }
+    }
+}
+
+void Ui::scene_changed() {
+    pressed_.reset();
+    drag_view_.reset();
+    dragging_ = false;
+    pointer_id_ = -1;
+}
+
+}  // namespace engine
