@@ -1,0 +1,20 @@
+#pragma once
+// The department list's rows for the trip's other departments: each gets its department's
+// picture, with its check mark shown only when that department is finished. Rows left over
+// are hidden together with their panel. Shared by every department scene that has a list.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+
+// `places`: the list's pictures in hierarchy order; each other-department row is an empty
+// picture directly followed by its check mark, inside an object whose name holds "panel".
+void fn_addOtherLevels(engine::World& world,
+                       const std::vector<engine::Ref<engine::SpriteRenderer>>& places,
+                       std::string_view thisLevel);
+// The same for a list made of interface images.
+void fn_addOtherLevels(engine::World& world, const std::vector<engine::Ref<engine::Image>>& places,
+                       std::string_view thisLevel);
