@@ -1,0 +1,157 @@
+// Department doors: what a tap does, the walk to the door, the stored keys, the opening and
+// the load, and the floor given back when the department is not built yet.
+#include <gtest/gtest.h>
+
+#include "engine/storage/float_text.h"
+#include "engine/ui/image.h"
+#include "game/floor/Camera_Touch.h"
+#include "game/floor/scr_char_movement.h"
+#include "game/floor/scr_level_select.h"
+#include "game/loading/LoadingScriptController.h"
+#include "tests/game/floor/floor_fixture.h"
+
+namespace {
+
+using floor_test::Floor;
+
+// A return visit with the trolley standing at 24, every door reachable.
+struct Doors : Floor {
+    Doors() {
+        load();
+        come_back("Player_Trolly", "24", "1");
+    }
+    scr_level_select& door(std::string_view level) { return comp<scr_level_select>(level); }
+    // Taps a door in view (the camera stands over the cart at 24) as a finger does.
+    void tap_door(std::string_view level) {
+        engine::Vec3 p = get(level).position();
+        tap_world({p.x, p.y});
+    }
+    int played(const char* clip) { return h().times_played(clip); }
+};
+
+TEST(DoorTap, DoorsOffTheListOrFinishedOnlyAnswerWithASound) {
+    struct Case {
+        bool listed, finished;
+        int wrong, already;
+    };
+    const Case cases[] = {{false, false, 1, 0}, {true, true, 0, 1}, {false, true, 1, 0}};
+    for (const Case& c : cases) {
+        Doors d;
+        const std::string level = "food_cabin";  // at 24.5
+        d.set_listed(level, c.listed);
+        if (c.finished) d.finish(level);
+        d.tap_door(level);
+        d.h().step(30);
+        EXPECT_EQ(d.played("audio/floor/btn_press.ogg"), 1);
+        EXPECT_EQ(d.played("audio/floor/wrong.ogg"), c.wrong);
+        EXPECT_EQ(d.played("audio/floor/already_have.ogg"), c.already);
+        EXPECT_EQ(d.cart_x(), 24);
+        EXPECT_EQ(d.door(level).x_pos, -1);
+    }
+}
+
+TEST(DoorTap, BeforeACartIsPickedOnlyTheClickSounds) {
+    Floor f;
+    f.load();
+    f.w().settings().delete_key("cart_name");
+    const std::string level = f.listed(false).front();
+    f.door_click(level);
+    EXPECT_EQ(f.h().times_played("audio/floor/btn_press.ogg"), 1);
+    EXPECT_EQ(f.h().times_played("audio/floor/wrong.ogg"), 0);
+    EXPECT_FALSE(f.w().settings().has_key("cart_name"));
+    EXPECT_EQ(f.comp<scr_level_select>(level).x_pos, -1);
+}
+
+TEST(DoorWalk, WalksToTheDoorsRoundedXAndStoresWhereTheCartStands) {
+    struct Case {
+        float door_x;
+        float to;
+        const char* facing;
+    };
+    const Case cases[] = {{12.5f, 12, "-1"}, {13.5f, 14, "-1"}, {30.5f, 30, "1"}, {47, 47, "1"}};
+    for (const Case& c : cases) {
+        Doors d;
+        const std::string level = "cabin";
+        d.set_listed(level, true);
+        d.get(level).transform.position.x = c.door_x;
+        d.door(level).fn_level_click();
+        EXPECT_EQ(d.w().settings().get_string("cart_name"), "Player_Trolly");
+        EXPECT_FALSE(d.comp<engine::Button>("Button_R").interactable);
+        EXPECT_FALSE(d.comp<Camera_Touch>("Player_Trolly").enabled());
+        ASSERT_TRUE(d.run_until([&] { return d.door(level).x_pos == -1; }, 5)) << c.door_x;
+        EXPECT_EQ(d.cart_x(), c.to);
+        EXPECT_EQ(d.w().settings().get_string("player_x"), engine::float_to_text(c.to));
+        EXPECT_EQ(d.w().settings().get_string("player_scale"), c.facing);
+        EXPECT_EQ(d.played("audio/floor/door_open.ogg"), 1);
+        EXPECT_EQ(d.comp<engine::Animator>(level).current_state(), "opening");
+    }
+}
+
+TEST(DoorWalk, FifteenUnitsASecond) {
+    Doors d;
+    d.set_listed("Beverages_Lvl", true);
+    d.door("Beverages_Lvl").fn_level_click();  // at 47
+    d.h().run_seconds(1);
+    EXPECT_NEAR(d.cart_x(), 39, 0.3f);
+    EXPECT_EQ(d.get("Player_Trolly").transform.scale.x, 1);
+}
+
+TEST(DoorWalk, ASecondTapDuringTheWalkIsIgnored) {
+    Doors d;
+    d.set_listed("cabin", true);      // at 15.5
+    d.set_listed("food_cabin", true);  // at 24.5
+    d.door("cabin").fn_level_click();
+    d.h().step(5);
+    d.tap_door("food_cabin");
+    d.door("food_cabin").fn_level_click();  // the menu list's way in
+    EXPECT_EQ(d.door("food_cabin").x_pos, -1);
+    ASSERT_TRUE(d.run_until([&] { return d.door("cabin").x_pos == -1; }, 5));
+    EXPECT_EQ(d.cart_x(), 16);
+    EXPECT_EQ(d.played("audio/floor/btn_press.ogg"), 1);
+    // Still the cart's door while it opens and loads.
+    d.door("food_cabin").fn_level_click();
+    EXPECT_EQ(d.door("food_cabin").x_pos, -1);
+}
+
+TEST(DoorOpening, ShowsTheDepartmentsLoaderAndLoadsItsScene) {
+    Doors d;
+    d.set_listed("Level--6---TOYS100", true);
+    d.door("Level--6---TOYS100").fn_level_click();
+    ASSERT_TRUE(d.run_until([&] { return d.door("Level--6---TOYS100").x_pos == -1; }, 5));
+    d.h().run_seconds(0.9f);
+    EXPECT_FALSE(d.get("loader_toys").active_self());
+    d.h().step(6);
+    ASSERT_TRUE(d.get("loader_toys").active_self());
+    EXPECT_EQ(d.get("loader_toys").find_child("LoaderBg")->get_component<engine::Image>()->sprite->name,
+              "loader_bg_toys");
+    EXPECT_EQ(d.get("loader_toys").get_component<LoadingScriptController>()->_ch, 3);
+    ASSERT_TRUE(d.run_until([&] { return d.w().scenes().active_scene_name() == "Level_Toys"; }, 3));
+    EXPECT_EQ(d.w().settings().get_string("cart_name"), "Player_Trolly");
+}
+
+TEST(DoorOpening, AMissingDepartmentGivesTheFloorBack) {
+    Doors d;
+    d.set_listed("cabin", true);  // the dress-up scene is not built yet
+    d.door("cabin").fn_level_click();
+    ASSERT_TRUE(d.run_until([&] { return d.door("cabin").x_pos == -1; }, 5));
+    d.h().run_seconds(1.5f);
+    EXPECT_EQ(d.w().scenes().active_scene_name(), floor_test::floor_scene);
+    EXPECT_FALSE(d.get("loader_dress").active_self());
+    EXPECT_TRUE(d.comp<engine::Button>("Button_R").interactable);
+    EXPECT_TRUE(d.comp<engine::Button>("Button_L").interactable);
+    EXPECT_TRUE(d.comp<Camera_Touch>("Player_Trolly").enabled());
+    EXPECT_FALSE(scr_level_select::any_walk_running(d.w()));
+    int missing = 0;
+    for (const std::string& line : d.w().log().lines())
+        if (line.find("Level_Dress") != std::string::npos) ++missing;
+    EXPECT_EQ(missing, 1);
+    // The child can walk on and pick another door.
+    d.comp<scr_char_movement>("Player_Trolly").btn_right();
+    EXPECT_GE(d.comp<scr_char_movement>("Player_Trolly").x_pos, 0);
+    d.h().run_seconds(2);
+    d.set_listed("cake", true);
+    d.door("cake").fn_level_click();
+    EXPECT_GE(d.door("cake").x_pos, 0);
+}
+
+}  // namespace
