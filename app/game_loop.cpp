@@ -2,11 +2,37 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+// Taken while the program's statics are set up, before main: "time to the first frame"
+// then counts SDL's start, the window, the build list and the first scene.
+const std::chrono::steady_clock::time_point program_start = std::chrono::steady_clock::now();
+
+// CPU time of the calling thread in milliseconds: the frame's own work, without the time it
+// sleeps or waits for the display.
+double thread_cpu_ms() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+#endif
+    return static_cast<double>(std::clock()) * 1e3 / CLOCKS_PER_SEC;
+}
+
+// User and system CPU time of the whole process (every thread) in milliseconds.
+double process_cpu_ms() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 fs::path find_content(const ProgramOptions& o) {
     if (!o.content_dir.empty()) return o.content_dir;
     // Installed next to the program, else the source tree it was built from.
@@ -22,7 +48,7 @@ fs::path find_content(const ProgramOptions& o) {
 
 bool GameLoop::start(const ProgramOptions& options, std::string& error) {
     options_ = options;
-    started_ = std::chrono::steady_clock::now();
+    started_ = program_start;
     engine::WorldOptions world_options;
     world_options.content_root = find_content(options);
     world_options.data_dir = options.data_dir;
@@ -58,7 +84,8 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
 }
 
 bool GameLoop::frame() {
-    auto cpu_start = std::chrono::steady_clock::now();
+    const auto wall_start = std::chrono::steady_clock::now();
+    const double cpu_start = thread_cpu_ms();
     if (!world_->backend().pump_events(world_->input())) return false;
     double now;
     float dt;
@@ -72,11 +99,14 @@ bool GameLoop::frame() {
         world_->tick(1.0f / 60.0f);
     }
     ++frames_;
-    auto cpu_end = std::chrono::steady_clock::now();
-    double ms = std::chrono::duration<double, std::milli>(cpu_end - cpu_start).count();
-    if (first_frame_ms_ < 0)
-        first_frame_ms_ = std::chrono::duration<double, std::milli>(cpu_end - started_).count();
-    if (options_.stats) cpu_frame_ms_.push_back(ms);
+    const double cpu_ms = thread_cpu_ms() - cpu_start;
+    if (first_frame_ms_ < 0) {
+        first_frame_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+        // From here on the run is the scene, not the start: measure its CPU share from now.
+        loop_wall_start_ = std::chrono::steady_clock::now();
+        loop_process_cpu_start_ = process_cpu_ms();
+    }
+    if (options_.stats) cpu_frame_ms_.push_back(cpu_ms);
     if (options_.frames > 0 && frames_ >= options_.frames) {
         if (!options_.screenshot.empty() && sdl_ && !sdl_->save_screenshot(options_.screenshot))
             std::fprintf(stderr, "minimart: could not save %s\n", options_.screenshot.string().c_str());
@@ -84,7 +114,7 @@ bool GameLoop::frame() {
     }
     if (world_->quit_requested()) return false;
     // Without a window nothing paces the loop, so it sleeps out the rest of its frame.
-    if (!sdl_ && options_.frames < 0) std::this_thread::sleep_until(cpu_start + std::chrono::microseconds(16667));
+    if (!sdl_ && options_.frames < 0) std::this_thread::sleep_until(wall_start + std::chrono::microseconds(16667));
     return true;
 }
 
@@ -95,6 +125,15 @@ void GameLoop::finish() {
         auto at = [&](double q) { return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))]; };
         std::printf("frames %zu, cpu per frame: median %.3f ms, p99 %.3f ms, max %.3f ms; first frame after %.1f ms\n",
                     sorted.size(), at(0.5), at(0.99), sorted.back(), first_frame_ms_);
+        const double wall_ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loop_wall_start_).count();
+        if (wall_ms > 0)
+            std::printf("after the first frame: %.1f s, process cpu %.1f%% of one core", wall_ms / 1e3,
+                        100.0 * (process_cpu_ms() - loop_process_cpu_start_) / wall_ms);
+        if (sdl_)
+            std::printf(", %ld of %ld frames repeated the one before (not painted)", sdl_->frames_repeated(),
+                        sdl_->frames_presented());
+        std::printf("\n");
     }
     world_.reset();
     sdl_.reset();

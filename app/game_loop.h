@@ -26,4 +26,6 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::vector<double> cpu_frame_ms_;
     double first_frame_ms_ = -1;
+    std::chrono::steady_clock::time_point loop_wall_start_;
+    double loop_process_cpu_start_ = 0;
 };

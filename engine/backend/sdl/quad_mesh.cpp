@@ -53,7 +53,10 @@ void add_radial_fan(const QuadShape& shape, float amount, QuadMesh& mesh) {
         if (progress < 0) progress += 360.0f;
         if (progress > 0 && progress < sweep) stops[stop_count++] = progress;
     }
-    std::sort(stops + 1, stops + stop_count);
+    // At most four corners: an insertion sort (std::sort on this little array trips g++ 12's
+    // bounds warning at -O3).
+    for (int i = 2; i < stop_count; ++i)
+        for (int j = i; j > 1 && stops[j] < stops[j - 1]; --j) std::swap(stops[j], stops[j - 1]);
     stops[stop_count++] = sweep;
 
     mesh.vertices.push_back(vertex_at(shape, 0.5f, 0.5f));

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/frame_capture.h"
+#include "engine/backend/sdl/frame_memory.h"
 #include "engine/backend/sdl/frame_painter.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_input.h"
@@ -62,6 +63,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
     self->capture_ = std::make_unique<FrameCapture>();
     self->audio_ = std::make_unique<SdlAudio>(o.content_root, log);
     self->input_ = std::make_unique<SdlInput>();
+    self->last_frame_ = std::make_unique<FrameMemory>();
     self->start_counter_ = SDL_GetPerformanceCounter();
     return self;
 }
@@ -89,11 +91,20 @@ bool SdlBackend::pump_events(Input& input) {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->cancel_fingers(input);
+                // Anything but focus and pointer news may have cost the window its pixels.
+                if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST &&
+                    event.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && event.window.event != SDL_WINDOWEVENT_ENTER &&
+                    event.window.event != SDL_WINDOWEVENT_LEAVE && event.window.event != SDL_WINDOWEVENT_TAKE_FOCUS)
+                    last_frame_->forget();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                last_frame_->forget();
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 // The renderer lost every texture; they are made again when next drawn.
                 sprites_->clear_textures();
                 texts_->clear_textures();
+                last_frame_->forget();
                 break;
             default:
                 input_->handle(event, pixels, window, input);
@@ -109,6 +120,15 @@ void SdlBackend::present(const DrawList& frame) {
     const Vec2 pixels = window_->pixel_size();
     const int width = static_cast<int>(pixels.x);
     const int height = static_cast<int>(pixels.y);
+    ++frames_presented_;
+    // A still scene repeats its frame; the window already shows it, so the frame is neither
+    // painted nor presented (a software renderer would spend milliseconds a frame on it).
+    // Texture ages stand still meanwhile, so nothing is freed just for not being repainted.
+    if (last_frame_->same_as_last(frame, width, height)) {
+        ++frames_repeated_;
+        window_->wait_for_next_frame(false);
+        return;
+    }
     painter_->paint(frame, width, height);
     if (options_.keep_frame_copy && width > 0 && height > 0) {
         std::string error;
@@ -118,7 +138,8 @@ void SdlBackend::present(const DrawList& frame) {
         }
     }
     SDL_RenderPresent(window_->renderer());
-    window_->wait_for_next_frame();
+    last_frame_->remember(frame, width, height);
+    window_->wait_for_next_frame(true);
     sprites_->end_frame();
     texts_->end_frame();
 }

@@ -35,6 +35,7 @@ class SvgTextureCache;
 class TextRenderer;
 class FramePainter;
 class FrameCapture;
+class FrameMemory;
 
 class SdlBackend final : public Backend {
 public:
@@ -64,6 +65,9 @@ public:
     bool vsync_active() const;
     bool has_audio_device() const;
     int sprite_rasterisation_count() const;
+    // Frames shown so far, and how many of them repeated the one before and were not painted.
+    long frames_presented() const { return frames_presented_; }
+    long frames_repeated() const { return frames_repeated_; }
 
 private:
     explicit SdlBackend(SdlBackendOptions options);
@@ -83,6 +87,9 @@ private:
     std::unique_ptr<FrameCapture> capture_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<FrameMemory> last_frame_;
+    long frames_presented_ = 0;
+    long frames_repeated_ = 0;
     std::uint64_t start_counter_ = 0;
     bool capture_failure_logged_ = false;
 };

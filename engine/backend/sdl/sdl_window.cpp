@@ -56,8 +56,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowSettings& settings, st
         Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         self->renderer_ = SDL_CreateRenderer(self->window_, -1, flags);
     }
-    if (self->renderer_ == nullptr)
+    if (self->renderer_ == nullptr) {
+        // The software renderer draws into the window's surface; left to itself SDL would
+        // show that surface through an OpenGL context, loading a GL driver just to copy it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (self->renderer_ == nullptr) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
@@ -100,16 +104,17 @@ std::string SdlWindow::describe() const {
            std::to_string(static_cast<int>(pixels.x)) + "x" + std::to_string(static_cast<int>(pixels.y)) + " pixels";
 }
 
-void SdlWindow::wait_for_next_frame() {
+void SdlWindow::wait_for_next_frame(bool presented) {
 #ifdef __EMSCRIPTEN__
+    (void)presented;
     return;  // the browser calls each frame when the page repaints; sleeping would stall it
-#endif
+#else
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 frame = frequency / paced_frames_per_second;
     const Uint64 now = SDL_GetPerformanceCounter();
     const Uint64 since_last = now - last_frame_counter_;
     last_frame_counter_ = now;
-    if (vsync_active_) {
+    if (vsync_active_ && presented) {
         int refresh = 0;
         SDL_DisplayMode mode;
         if (SDL_GetWindowDisplayMode(window_, &mode) == 0) refresh = mode.refresh_rate;
@@ -118,7 +123,7 @@ void SdlWindow::wait_for_next_frame() {
         if (quick_frames_ >= quick_frames_before_pacing) vsync_active_ = false;
     }
     const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (vsync_active_ && !hidden) {
+    if (vsync_active_ && presented && !hidden) {
         next_frame_counter_ = now + frame;
         return;
     }
@@ -130,6 +135,7 @@ void SdlWindow::wait_for_next_frame() {
     // after a long stall start again from now instead of rushing frames to catch up.
     const Uint64 after = SDL_GetPerformanceCounter();
     next_frame_counter_ = after > next_frame_counter_ + frame ? after + frame : next_frame_counter_ + frame;
+#endif
 }
 
 }  // namespace engine

@@ -45,8 +45,9 @@ public:
     std::string describe() const;
 
     // Sleeps off the rest of the frame's 1/60 s when presenting did not already wait for
-    // the display (no vsync, or a hidden window, where presenting returns at once).
-    void wait_for_next_frame();
+    // the display (no vsync, a hidden window where presenting returns at once, or a frame
+    // that was not presented at all).
+    void wait_for_next_frame(bool presented);
 
 private:
     SdlWindow() = default;

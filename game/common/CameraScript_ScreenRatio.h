@@ -1,0 +1,34 @@
+#pragma once
+// Sizes the main camera every frame so the reference background's width fills the screen's
+// width; on screens narrower than the background it zooms out further. Logs the screen's
+// shape (width over height) every frame.
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace camera_fit {
+
+// The orthographic size that fits a background of world size `background` by its width on
+// a screen of `screen` pixels; nullopt for an empty screen or background.
+std::optional<float> width_fit_size(engine::Vec2 background, engine::Vec2 screen);
+// The same for the background's height.
+std::optional<float> height_fit_size(engine::Vec2 background);
+
+// The width fit applied to the world's main camera, writing the screen ratio to the log
+// under `who`. Shared by the three width-fitting behaviours, which the scenes tell apart.
+void fit_main_camera_to_width(engine::Component& self, const engine::Ref<engine::SpriteRenderer>& background,
+                              const char* who);
+
+}  // namespace camera_fit
+
+class CameraScript_ScreenRatio : public engine::Component {
+    ENGINE_CLASS(CameraScript_ScreenRatio)
+
+public:
+    engine::Ref<engine::SpriteRenderer> BG_as_Camera_Refrence;
+
+    void update() override;
+};
