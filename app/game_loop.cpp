@@ -69,6 +69,10 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         if (!sdl_) return false;
         world_options.backend = sdl_.get();
     }
+    if (!options.script.empty()) {
+        script_ = InputScript::load(options.script, error);
+        if (!script_) return false;
+    }
     world_ = std::make_unique<engine::World>(world_options);
     if (!world_->scenes().load_build_list()) {
         error = "cannot read the build list in " + world_options.content_root.string();
@@ -87,15 +91,16 @@ bool GameLoop::frame() {
     const auto wall_start = std::chrono::steady_clock::now();
     const double cpu_start = thread_cpu_ms();
     if (!world_->backend().pump_events(world_->input())) return false;
+    if (script_) script_->feed(*world_, frames_);
     double now;
     float dt;
-    if (sdl_) {
+    if (sdl_ && !script_) {
         now = world_->backend().real_time();
         dt = static_cast<float>(now - last_time_);
         last_time_ = now;
         world_->tick(dt, now);
     } else {
-        // Headless frames keep a steady 60 per second of game time.
+        // Headless and scripted frames keep a steady 60 per second of game time.
         world_->tick(1.0f / 60.0f);
     }
     ++frames_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/input_script.h"
 #include "app/options.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/world.h"
@@ -21,6 +22,7 @@ private:
     ProgramOptions options_;
     std::unique_ptr<engine::SdlBackend> sdl_;
     std::unique_ptr<engine::World> world_;
+    std::optional<InputScript> script_;
     double last_time_ = 0;
     long frames_ = 0;
     std::chrono::steady_clock::time_point started_;

@@ -25,6 +25,8 @@ const char* usage_text() {
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   with --frames: save the last frame as a PNG, then exit\n"
            "  --stats             print frame-time figures when the program ends\n"
+           "  --script FILE       play scripted taps and drags (see app/input_script.h); frames\n"
+           "                      then advance by a fixed 1/60 s, so a run repeats exactly\n"
            "  --help              show this text\n";
 }
 
@@ -77,6 +79,10 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
             const char* v = value("FILE");
             if (!v || !*v) return "--screenshot needs a file name";
             o.screenshot = v;
+        } else if (a == "--script") {
+            const char* v = value("FILE");
+            if (!v || !*v) return "--script needs a file name";
+            o.script = v;
         } else if (a == "--stats") {
             o.stats = true;
         } else {
