@@ -45,7 +45,10 @@ std::optional<InputScript> InputScript::load(const std::filesystem::path& file, 
             ok = static_cast<bool>(words >> c.from.x >> c.from.y);
         } else if (ok && kind == "tap-object") {
             c.kind = Command::Kind::tap_object;
-            ok = static_cast<bool>(words >> c.object);
+            // The rest of the line: object names may hold spaces ("Toys Sprite_18").
+            std::getline(words >> std::ws, c.object);
+            while (!c.object.empty() && (c.object.back() == ' ' || c.object.back() == '\r')) c.object.pop_back();
+            ok = !c.object.empty();
         } else if (ok && kind == "drag") {
             c.kind = Command::Kind::drag;
             ok = static_cast<bool>(words >> c.from.x >> c.from.y >> c.to.x >> c.to.y >> c.frames) && c.frames >= 1;

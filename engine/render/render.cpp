@@ -9,6 +9,25 @@
 
 namespace engine {
 
+namespace {
+struct Entry {
+    SortKey key;
+    SpriteRenderer* renderer;
+};
+struct MaskEntry {
+    const Object* parent;  // the mask clips this object's tree; nullptr: the top level
+    Rect clip;
+};
+}  // namespace
+
+struct Render::DrawScratch {
+    std::vector<Object*> objects;
+    std::vector<Entry> entries;
+    std::vector<MaskEntry> masks;
+    std::vector<SpriteRenderer*> renderers;
+    std::vector<SpriteMask*> object_masks;
+};
+
 Render::Render(World& world) : Service(world) {
     world.input().set_screen_to_world([this](Vec2 p) { return screen_to_world(p); });
 }
@@ -82,16 +101,6 @@ bool Render::drawn_before(const SpriteRenderer& a, const SpriteRenderer& b) {
     return hierarchy_before(a.object(), b.object());
 }
 
-namespace {
-struct Entry {
-    SortKey key;
-    SpriteRenderer* renderer;
-};
-struct MaskEntry {
-    const Object* parent;  // the mask clips this object's tree; nullptr: the top level
-    Rect clip;
-};
-}  // namespace
 
 void Render::draw() {
     DrawList& list = world().draw_list();
@@ -99,12 +108,12 @@ void Render::draw() {
     if (!camera) return;  // nothing of the world is drawn without a camera
     list.camera = camera->view();
 
-    std::vector<Object*> objects;
+    if (!scratch_) scratch_ = std::make_unique<DrawScratch>();
+    auto& [objects, entries, masks, renderers, object_masks] = *scratch_;
+    objects.clear();
+    entries.clear();
+    masks.clear();
     world().collect_objects(objects, false);
-    std::vector<Entry> entries;
-    std::vector<MaskEntry> masks;
-    std::vector<SpriteRenderer*> renderers;
-    std::vector<SpriteMask*> object_masks;
     for (Object* o : objects) {
         if (o->is_being_destroyed()) continue;
         renderers.clear();

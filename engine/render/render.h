@@ -1,6 +1,7 @@
 #pragma once
 // The drawing model: in the draw phase, fills world.draw_list() with the main camera's view
 // and every active, enabled sprite renderer that has a sprite, back to front.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     void camera_removed(Camera& camera);
 
 private:
+    // Lists reused from frame to frame, so drawing allocates nothing once warmed up.
+    struct DrawScratch;
+    std::unique_ptr<DrawScratch> scratch_;
     SortingLayers layers_;
     bool layers_loaded_ = false;
     unsigned layers_version_ = 1;
