@@ -163,6 +163,20 @@ def slot(name, pos, drop):
         {"type": "AudioSource", "clip": "audio/floor/item_fall.ogg"},
     ])])
 
+# Six departments can bring a dozen goods: past the three places on the rim they heap up in
+# layers, each nestled half a place over and a little higher, so every good still shows.
+CART_LAYERS = 4
+
+def slots(xs, rim_y, layer_dy):
+    out = []
+    half = (xs[1] - xs[0]) / 2
+    for layer in range(CART_LAYERS):
+        for k, x in enumerate(xs):
+            shift = half if layer % 2 else 0
+            out.append(slot(f"slot_{len(out) + 1}", [round(x + shift, 3), round(rim_y + layer * layer_dy, 3)],
+                            round(3.0 + 0.4 * k, 3)))
+    return out
+
 def cart(name, controller, parts, comment):
     return obj(name, [0, G], active=False, comment=comment, comps=[
         {"type": "Animator", "controller": controller},
@@ -181,7 +195,7 @@ kid = lambda kx: [
 tx, ty = 1.13 + SH, 1.47
 trolley_parts = kid(-1.13 + SH) + [
     obj("trolley", [tx, ty], children=[
-        slot("slot_1", [-0.47, 0.76], 3.0), slot("slot_2", [0.25, 0.76], 3.4), slot("slot_3", [0.97, 0.76], 3.8),
+        *slots([-0.47, 0.25, 0.97], 0.76, 0.30),
         obj("trolley_pic", comps=[sr("art/floor/trolley.svg", "Cart", 3)]),
         obj("wheel_rear", [-0.73, -1.25], comps=[sr("art/floor/wheel.svg", "Cart", 4)]),
         obj("wheel_front", [0.97, -1.25], comps=[sr("art/floor/wheel.svg", "Cart", 4)]),
@@ -192,7 +206,7 @@ trolley_parts = kid(-1.13 + SH) + [
 bx, by = 0.38, 0.96
 basket_parts = kid(-0.38) + [
     obj("basket", [bx, by], children=[
-        slot("slot_1", [-0.42, 0.35], 3.0), slot("slot_2", [0, 0.35], 3.4), slot("slot_3", [0.42, 0.35], 3.8),
+        *slots([-0.42, 0, 0.42], 0.35, 0.25),
         obj("basket_pic", comps=[sr("art/floor/hand_basket.svg", "Cart", 3)]),
     ]),
     obj("arm_pivot", [-0.34, 2.08], rotation=-30, children=[

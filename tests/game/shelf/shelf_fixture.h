@@ -11,10 +11,8 @@
 #include "engine/physics/physics_raycaster_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/loading/LoadingScriptController.h"
-#include "game/shelf/scr_dpCtrl.h"
-#include "game/shelf/scr_game_ctrl.h"
 #include "game/shelf/scr_scrollMenu.h"
+#include "game/shelf/shelf_picking_game.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/harness.h"
 
@@ -36,21 +34,12 @@ struct TripRecord {
     bool finish;
 };
 
-// The test programs take the game's behaviours from a static library, which leaves out the
-// classes nothing names; these scenes need them registered.
-inline void link_scene_classes() {
-    [[maybe_unused]] static const bool linked = (scr_game_ctrl::static_class_info(), scr_dpCtrl::static_class_info(),
-                                                 scr_scrollMenu::static_class_info(),
-                                                 LoadingScriptController::static_class_info(), true);
-}
-
 class ShelfScene {
-public:
+  public:
     // With `trip`, a trip controller holding those records is alive before the scene opens.
     explicit ShelfScene(const Department& d, std::uint32_t seed = 1,
                         const std::vector<TripRecord>* trip = nullptr)
         : dept(d), h(std::make_unique<testing_support::Harness>(seed)) {
-        link_scene_classes();
         world().scenes().load_build_list();
         if (trip) {
             engine::Object& holder = world().create_object("level_ctrl");
@@ -118,7 +107,9 @@ public:
         return !rc->enabled();
     }
     bool tick_shown(int row) {
-        return obj("tick_" + std::to_string(row)).get_component<engine::SpriteRenderer>()->enabled();
+        return obj("tick_" + std::to_string(row))
+            .get_component<engine::SpriteRenderer>()
+            ->enabled();
     }
 
     const Department& dept;

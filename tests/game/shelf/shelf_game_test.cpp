@@ -70,7 +70,6 @@ TEST(ShelfTargets, WithThreeGoodsTheSearchWrapsPastTheEndToTheSecondGood) {
     std::filesystem::copy(MINIMART_CONTENT_DIR "/art/toys", dir / "art/toys", std::filesystem::copy_options::recursive);
     bool saw_order[2] = {false, false};
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
-        link_scene_classes();
         testing_support::Harness h(seed, dir);
         h->scenes().load_build_list();
         ASSERT_TRUE(h->scenes().load_now("mini"));

@@ -79,7 +79,6 @@ TEST(ShelfList, OtherDepartmentsFillTheRowsInTripOrderWithTheirCheckMarks) {
 namespace {
 
 std::filesystem::path list_scenes(const std::vector<std::string>& names) {
-    link_scene_classes();
     auto dir = testing_support::Harness::scratch_content_dir();
     std::filesystem::create_directories(dir / "scenes");
     std::string list = R"({"scenes": [)";
