@@ -262,7 +262,8 @@ void expect_goods_fall(Child& c, const std::vector<const engine::Sprite*>& shown
             EXPECT_GT(last[s], 1) << "a new good did not start above its slot, slot " << s;
         }
     }
-    for (int frame = 0; frame < 60; ++frame) {
+    // Long enough for the highest drop of the cart's slots at 10 slot units a second.
+    for (int frame = 0; frame < 150; ++frame) {
         c.h().step();
         for (std::size_t s = new_from; s < shown.size(); ++s) {
             const float y = slots[s]->transform.position.y;

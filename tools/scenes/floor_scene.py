@@ -154,8 +154,12 @@ doors.append(obj("gift_door", [52, G + 2.75 * DOOR_S], scale=DOOR_S,
 objects.extend(doors)
 
 # --- carts ------------------------------------------------------------------------------
+# Goods arrive at the size their department gives (a toy at 2, about 3 units wide); the slot
+# scales them down to sit in the basket. The drop height is in the slot's own units.
+SLOT_SCALE = 0.35
+
 def slot(name, pos, drop):
-    return obj(name, pos, children=[obj("item", [0, drop], comps=[
+    return obj(name, pos, scale=SLOT_SCALE, children=[obj("item", [0, round(drop / SLOT_SCALE, 3)], comps=[
         sr(None, "Cart", 2),
         {"type": "scr_item_fall"},
         {"type": "ParticleSystem", "sprite": "art/fx/sparkle.svg", "color": "#ffe45c", "count": 12, "lifetime": 0.6,
