@@ -298,8 +298,8 @@ for i in range(6):
 
 def scroll_tab(name, sprite, op, top):
     return obj(name, comps=[
-        rect((0.5, 1) if top else (0.5, 0), (0.5, 1) if top else (0.5, 0), pos=(0, -10) if top else (0, 10),
-             size=(110, 72), pivot=(0.5, 1) if top else (0.5, 0)),
+        rect((0.5, 1) if top else (0.5, 0), (0.5, 1) if top else (0.5, 0), pos=(0, 0),
+             size=(150, 82), pivot=(0.5, 1) if top else (0.5, 0)),
         img(sprite),
         {"type": "PressRelease",
          "on_press": [{"target": ML, "component": "scr_menu_list", "operation": op}],
