@@ -92,23 +92,25 @@ void Particles::after_update() {
 }
 
 void Particles::draw() {
-    std::vector<std::pair<int, ParticleSystem*>> live;
+    live_.clear();
     for (auto& r : systems_)
         if (ParticleSystem* s = r.get())
-            if (s->is_active_and_enabled() && !s->particles().empty()) live.emplace_back(s->sorting_order, s);
-    if (live.empty()) return;
+            if (s->is_active_and_enabled() && !s->particles().empty())
+                live_.push_back({s->sorting_order, 0, live_.size(), s});
+    if (live_.empty()) return;
     // Hierarchy order among equal sorting orders.
-    std::vector<Object*> order;
-    world().collect_objects(order, false);
-    auto rank = [&](ParticleSystem* s) {
-        return std::find(order.begin(), order.end(), &s->object()) - order.begin();
-    };
-    std::stable_sort(live.begin(), live.end(), [&](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first < b.first;
-        return rank(a.second) < rank(b.second);
+    order_.clear();
+    world().collect_objects(order_, false);
+    for (Live& l : live_)
+        l.rank = static_cast<std::size_t>(std::find(order_.begin(), order_.end(), &l.system->object()) - order_.begin());
+    std::sort(live_.begin(), live_.end(), [](const Live& a, const Live& b) {
+        if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.index < b.index;
     });
     auto& out = world().draw_list().world;
-    for (auto& [sorting, s] : live) {
+    for (const Live& l : live_) {
+        const ParticleSystem* s = l.system;
         for (const Particle& p : s->particles()) {
             DrawItem item;
             item.kind = s->sprite ? DrawItem::Kind::sprite : DrawItem::Kind::solid;

@@ -74,7 +74,16 @@ public:
     void remove(ParticleSystem& system);
 
 private:
+    struct Live {
+        int sorting_order;
+        std::size_t rank;  // hierarchy order of the object
+        std::size_t index;  // order of registration, for systems on one object
+        ParticleSystem* system;
+    };
     std::vector<Ref<ParticleSystem>> systems_;
+    // Scratch of draw, kept so a frame allocates nothing once they have grown.
+    std::vector<Live> live_;
+    std::vector<Object*> order_;
 };
 
 }  // namespace engine

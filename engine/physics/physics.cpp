@@ -92,6 +92,10 @@ struct Physics::Impl {
         Ref<Collider2D> a, b;
     };
     std::vector<Pending> pending;
+    // Scratch kept from step to step so a step allocates nothing once they have grown.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> touching_next;
+    std::vector<Pending> delivering;
+    std::vector<Ref<Component>> listeners;
 
     std::uint64_t synced_frame = std::numeric_limits<std::uint64_t>::max();
     std::vector<Collider2D*> hits;
@@ -332,24 +336,29 @@ void Physics::fixed_step() {
                                   return x.first == y.first && x.second == y.second;
                               }),
                   m.pairs.end());
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> now;
-    now.reserve(m.pairs.size());
+    auto& now = m.touching_next;
+    now.clear();
     for (const auto& p : m.pairs) {
         now.emplace_back(p.first, p.second);
         if (!std::binary_search(m.touching.begin(), m.touching.end(), now.back()))
             m.pending.push_back({p.a, p.b});
     }
-    m.touching = std::move(now);
+    m.touching.swap(now);
     dispatch_triggers();
 }
 
 void Physics::dispatch_triggers() {
-    std::vector<Impl::Pending> pending;
-    pending.swap(impl_->pending);
-    auto deliver = [](const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
+    // Only fixed_step calls this, and no trigger callback can step the world, so the scratch
+    // lists are never in use twice.
+    Impl& m = *impl_;
+    auto& pending = m.delivering;
+    pending.clear();
+    pending.swap(m.pending);
+    auto& listeners = m.listeners;
+    auto deliver = [&listeners](const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
         Collider2D* s = self.get();
         if (!s || !other || !s->object().active_in_hierarchy()) return;
-        std::vector<Ref<Component>> listeners;
+        listeners.clear();
         for (const auto& c : s->object().components()) listeners.push_back(c.get());
         for (const auto& r : listeners) {
             Component* c = r.get();
@@ -362,6 +371,7 @@ void Physics::dispatch_triggers() {
         deliver(p.a, p.b);
         deliver(p.b, p.a);
     }
+    pending.clear();
 }
 
 // --- queries -------------------------------------------------------------------------------

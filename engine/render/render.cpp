@@ -1,6 +1,8 @@
 #include "engine/render/render.h"
 
 #include <algorithm>
+#include <functional>
+#include <typeinfo>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -12,6 +14,7 @@ namespace engine {
 namespace {
 struct Entry {
     SortKey key;
+    std::size_t rank;  // collection order, which is hierarchy order
     SpriteRenderer* renderer;
 };
 struct MaskEntry {
@@ -20,12 +23,31 @@ struct MaskEntry {
 };
 }  // namespace
 
+// What a component class is to the drawing, worked out once per class: asking every
+// component of every object with a failing dynamic_cast each frame compares type names and
+// was most of the frame.
+enum DrawRole : unsigned { role_none = 0, role_renderer = 1, role_mask = 2 };
+
 struct Render::DrawScratch {
     std::vector<Object*> objects;
     std::vector<Entry> entries;
     std::vector<MaskEntry> masks;
-    std::vector<SpriteRenderer*> renderers;
-    std::vector<SpriteMask*> object_masks;
+    // By type, sorted by address. One class may show up twice under two addresses of its
+    // type information (from two libraries); that only costs an entry.
+    std::vector<std::pair<const std::type_info*, unsigned>> roles;
+
+    unsigned role_of(const Component& c) {
+        const std::type_info* type = &typeid(c);
+        auto at = std::lower_bound(roles.begin(), roles.end(), type, [](const auto& entry, const std::type_info* t) {
+            return std::less<const std::type_info*>()(entry.first, t);
+        });
+        if (at != roles.end() && at->first == type) return at->second;
+        unsigned role = role_none;
+        if (dynamic_cast<const SpriteRenderer*>(&c)) role |= role_renderer;
+        if (dynamic_cast<const SpriteMask*>(&c)) role |= role_mask;
+        roles.insert(at, {type, role});
+        return role;
+    }
 };
 
 Render::Render(World& world) : Service(world) {
@@ -109,31 +131,43 @@ void Render::draw() {
     list.camera = camera->view();
 
     if (!scratch_) scratch_ = std::make_unique<DrawScratch>();
-    auto& [objects, entries, masks, renderers, object_masks] = *scratch_;
+    DrawScratch& scratch = *scratch_;
+    auto& objects = scratch.objects;
+    auto& entries = scratch.entries;
+    auto& masks = scratch.masks;
     objects.clear();
     entries.clear();
     masks.clear();
     world().collect_objects(objects, false);
     for (Object* o : objects) {
         if (o->is_being_destroyed()) continue;
-        renderers.clear();
-        object_masks.clear();
-        o->get_components(renderers);
-        o->get_components(object_masks);
-        for (SpriteRenderer* r : renderers)
-            if (r->enabled() && r->sprite) entries.push_back({r->sort_key(), r});
-        for (SpriteMask* m : object_masks) {
-            if (!m->enabled()) continue;
-            auto clip = m->clip_rect();
+        // The objects are active, so active-and-enabled is "enabled and not being destroyed".
+        unsigned roles_here = role_none;
+        for (const auto& owned : o->components()) {
+            Component* c = owned.get();
+            unsigned role = scratch.role_of(*c);
+            roles_here |= role;
+            if (!(role & role_renderer) || !c->is_active_and_enabled()) continue;
+            auto* r = static_cast<SpriteRenderer*>(c);
+            if (r->sprite) entries.push_back({r->sort_key(), entries.size(), r});
+        }
+        if (!(roles_here & role_mask)) continue;
+        for (const auto& owned : o->components()) {
+            Component* c = owned.get();
+            if (!(scratch.role_of(*c) & role_mask) || !c->is_active_and_enabled()) continue;
+            auto clip = static_cast<SpriteMask*>(c)->clip_rect();
             if (!clip) continue;
             bool taken = std::any_of(masks.begin(), masks.end(),
                                      [&](const MaskEntry& e) { return e.parent == o->parent(); });
             if (!taken) masks.push_back({o->parent(), *clip});
         }
     }
-    // Collected in hierarchy order, so a stable sort leaves ties in hierarchy order.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return compare_sort_keys(a.key, b.key) < 0; });
+    // Ties go in hierarchy order. A stable sort would do the same, but it takes a buffer from
+    // the heap every frame.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        int c = compare_sort_keys(a.key, b.key);
+        return c != 0 ? c < 0 : a.rank < b.rank;
+    });
 
     list.world.reserve(list.world.size() + entries.size());
     for (const Entry& e : entries) {

@@ -45,10 +45,13 @@ void Ui::remove(Canvas& canvas) {
     });
 }
 
-std::vector<Canvas*> Ui::sorted_canvases() const {
-    std::vector<Object*> order;
-    world().collect_objects(order, false);
-    std::vector<std::pair<std::size_t, Canvas*>> roots;
+std::vector<Canvas*> Ui::sorted_canvases() const { return sort_canvases(); }
+
+const std::vector<Canvas*>& Ui::sort_canvases() const {
+    order_.clear();
+    ranked_.clear();
+    sorted_.clear();
+    world().collect_objects(order_, false);
     for (const auto& r : canvases_) {
         Canvas* c = r.get();
         if (!c || !c->is_active_and_enabled()) continue;
@@ -56,17 +59,16 @@ std::vector<Canvas*> Ui::sorted_canvases() const {
         bool nested = false;
         for (Object* p = c->object().parent(); p && !nested; p = p->parent()) nested = p->get_component<Canvas>();
         if (nested) continue;
-        auto at = std::find(order.begin(), order.end(), &c->object());
-        roots.emplace_back(static_cast<std::size_t>(at - order.begin()), c);
+        auto at = std::find(order_.begin(), order_.end(), &c->object());
+        ranked_.emplace_back(static_cast<std::size_t>(at - order_.begin()), c);
     }
-    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+    std::sort(ranked_.begin(), ranked_.end(), [](const auto& a, const auto& b) {
         if (a.second->sorting_order != b.second->sorting_order)
             return a.second->sorting_order < b.second->sorting_order;
         return a.first < b.first;
     });
-    std::vector<Canvas*> out;
-    for (auto& [rank, c] : roots) out.push_back(c);
-    return out;
+    for (auto& [rank, c] : ranked_) sorted_.push_back(c);
+    return sorted_;
 }
 
 void Ui::collect_from(Object& o, std::optional<Rect> clip, std::vector<Element>& out) const {
@@ -79,7 +81,7 @@ void Ui::collect_from(Object& o, std::optional<Rect> clip, std::vector<Element>&
 
 void Ui::collect_elements(std::vector<Element>& out) const {
     out.clear();
-    for (Canvas* c : sorted_canvases()) collect_from(c->object(), std::nullopt, out);
+    for (Canvas* c : sort_canvases()) collect_from(c->object(), std::nullopt, out);
 }
 
 Object* Ui::hit_test(Vec2 p) {

@@ -8,6 +8,7 @@
 // click) and answers Input::pointer_over_ui().
 // draw: appends the interface to world.draw_list().overlay, back to front by canvas
 // sorting order, then hierarchy order.
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -49,9 +50,15 @@ private:
     };
     void collect_elements(std::vector<Element>& out) const;
     void collect_from(Object& o, std::optional<Rect> clip, std::vector<Element>& out) const;
+    // Fills sorted_ (drawing order); what it returns lives until the next call.
+    const std::vector<Canvas*>& sort_canvases() const;
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Element> elements_;  // reused each pass
+    // Scratch of sort_canvases, kept so a frame allocates nothing once they have grown.
+    mutable std::vector<Object*> order_;
+    mutable std::vector<std::pair<std::size_t, Canvas*>> ranked_;
+    mutable std::vector<Canvas*> sorted_;
     Ref<Object> pressed_;            // the element the pointer went down on
     Ref<ScrollView> drag_view_;      // the scroll view under the press
     bool dragging_ = false;
