@@ -5,6 +5,8 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
+#include "engine/render/render.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 
@@ -51,12 +53,22 @@ void ParticleSystem::emit(int n) {
     Random& random = world().random();
     Vec2 origin = object().position().xy();
     float scale = object().lossy_scale().x;
+    on_screen_ = false;
+    if (const UiRect* rect = object().get_component<UiRect>()) {
+        Rect r = rect->screen_rect();
+        Render& render = world().service<Render>();
+        on_screen_ = true;
+        origin = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        pixels_per_unit_ = (render.world_to_screen({1, 0}) - render.world_to_screen({0, 0})).x;
+        if (!(pixels_per_unit_ > 0)) pixels_per_unit_ = 1;
+        scale = pixels_per_unit_;
+    }
     for (int i = 0; i < n; ++i) {
         float angle = (direction + random.range(-spread * 0.5f, spread * 0.5f)) * 3.14159265f / 180.0f;
         float s = speed * random.range(0.6f, 1.0f);
         Particle p;
         p.position = origin;
-        p.velocity = {std::cos(angle) * s, std::sin(angle) * s};
+        p.velocity = Vec2{std::cos(angle) * s, std::sin(angle) * s} * (on_screen_ ? pixels_per_unit_ : 1.0f);
         p.lifetime = std::max(0.01f, lifetime * random.range(0.8f, 1.0f));
         p.size = size * scale;
         p.rotation = random.range(0.0f, 360.0f);
@@ -68,7 +80,7 @@ void ParticleSystem::emit(int n) {
 void ParticleSystem::simulate(float dt) {
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity.y -= gravity * dt;
+        p.velocity.y -= gravity * (on_screen_ ? pixels_per_unit_ : 1.0f) * dt;
         p.position = p.position + p.velocity * dt;
         // Fade over the second half of the life.
         float life = p.age / p.lifetime;
@@ -108,9 +120,9 @@ void Particles::draw() {
         if (a.rank != b.rank) return a.rank < b.rank;
         return a.index < b.index;
     });
-    auto& out = world().draw_list().world;
     for (const Live& l : live_) {
         const ParticleSystem* s = l.system;
+        auto& out = s->on_screen() ? world().draw_list().overlay : world().draw_list().world;
         for (const Particle& p : s->particles()) {
             DrawItem item;
             item.kind = s->sprite ? DrawItem::Kind::sprite : DrawItem::Kind::solid;

@@ -15,7 +15,7 @@
 namespace engine {
 
 struct Particle {
-    Vec2 position;  // world units
+    Vec2 position;  // world units; screen pixels for an effect on an interface element
     Vec2 velocity;
     float age = 0;
     float lifetime = 1;
@@ -46,6 +46,9 @@ public:
     // True while emitting or while any particle lives.
     bool is_playing() const { return emitting_ || !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // An effect on an interface element bursts from the element's centre, in screen pixels,
+    // over the interface; sizes and speeds keep their world-unit look through the main camera.
+    bool on_screen() const { return on_screen_; }
 
     // Moves particles by dt seconds (the Particles service calls it every frame).
     void simulate(float dt);
@@ -58,6 +61,8 @@ public:
 private:
     void emit(int n);
     std::vector<Particle> particles_;
+    bool on_screen_ = false;
+    float pixels_per_unit_ = 1;  // for effects on the screen
     bool emitting_ = false;
     float emit_budget_ = 0;
 };

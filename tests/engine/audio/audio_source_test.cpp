@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/audio/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -147,6 +150,38 @@ TEST(Particles, BurstFliesFadesAndDrawsOnTopOfTheWorld) {
     EXPECT_FALSE(ps->is_playing());
     h.step();
     EXPECT_TRUE(h.backend().last_frame().world.empty());
+}
+
+TEST(Particles, OnAnInterfaceElementBurstFromItsCentreOverTheInterface) {
+    Harness h;
+    h.backend().set_screen_size({1024, 768});
+    auto& cam = h->create_object("Main Camera");
+    cam.add_component<engine::Camera>()->orthographic_size = 5;  // 76.8 pixels a unit
+    auto& canvas = h->create_object("canvas");
+    canvas.add_component<engine::Canvas>();
+    auto& panel = h->create_object("panel", &canvas);
+    auto* rect = panel.add_component<engine::UiRect>();
+    rect->anchor_min = rect->anchor_max = {0, 0};
+    rect->pivot = {0, 0};
+    rect->anchored_position = {100, 200};
+    rect->size = {40, 60};
+    auto* ps = panel.add_component<engine::ParticleSystem>();
+    ps->count = 5;
+    ps->speed = 1;
+    ps->spread = 0;  // straight up
+    ps->play();
+    for (const auto& p : ps->particles()) EXPECT_EQ(p.position, (engine::Vec2{120, 230}));
+    h.step(3);
+    for (const auto& p : ps->particles()) {
+        EXPECT_NEAR(p.position.x, 120, 1e-3f);
+        // One world unit a second is 76.8 pixels a second on this screen; each particle
+        // takes 0.6 to 1 times the speed.
+        const float full = 76.8f * 3 * Harness::frame_time;
+        EXPECT_GE(p.position.y, 230 + 0.6f * full - 0.01f);
+        EXPECT_LE(p.position.y, 230 + full + 0.01f);
+    }
+    EXPECT_TRUE(h.backend().last_frame().world.empty());
+    EXPECT_EQ(h.backend().last_frame().overlay.size(), 5u);
 }
 
 }  // namespace
