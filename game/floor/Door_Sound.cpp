@@ -6,12 +6,12 @@
 ENGINE_REGISTER(Door_Sound)
 
 void Door_Sound::describe(engine::ClassBuilder<Door_Sound>& c) {
-    c.field("aud", &Door_Sound::aud);
-    c.operation("fn_doorOpen", &Door_Sound::fn_doorOpen);
+    c.field("DoorSound", &Door_Sound::DoorSound);
+    c.operation("openDoor", &Door_Sound::openDoor);
 }
 
-void Door_Sound::fn_doorOpen() {
+void Door_Sound::openDoor() {
     if (!is_active_and_enabled()) return;
-    engine::AudioSource* source = aud ? aud.get() : object().get_component<engine::AudioSource>();
+    engine::AudioSource* source = DoorSound ? DoorSound.get() : object().get_component<engine::AudioSource>();
     if (source) source->play();
 }

@@ -64,8 +64,12 @@ void scr_gotoBilling::update() {
         running_ = false;
         floor_walk::set_arrows_active(world(), true);
         floor_walk::set_drag_enabled(world(), true);
-        if (engine::Object* cart = player.get(); cart && cart->position().x <= 0)
-            if (engine::Object* left = world().find_any("Button_L")) left->set_active(false);
+        if (engine::Object* cart = player.get()) {
+            if (cart->position().x <= 0)
+                if (engine::Object* left = world().find_any("Button_L")) left->set_active(false);
+            // The cart is the child's again, greeting and all.
+            if (auto* wave = cart->get_component<scr_idelHai>()) wave->set_enabled(true);
+        }
     }
 }
 

@@ -65,7 +65,6 @@ bool scr_level_select::any_walk_running(engine::World& world) {
 
 void scr_level_select::fn_level_click() {
     engine::World& w = world();
-    if (any_walk_running(w)) return;
     play_sound_of(w, "aud_btnPress");
     if (!fn_checkIfActive()) {
         play_sound_of(w, "aud_wrong");
@@ -75,6 +74,8 @@ void scr_level_select::fn_level_click() {
         play_sound_of(w, "aud_already_have");
         return;
     }
+    // The answers above move nothing, so every tap gets them; only a second walk must wait.
+    if (any_walk_running(w)) return;
     engine::Object* cart = floor_walk::active_cart(w);
     if (!cart) return;
     player = cart;

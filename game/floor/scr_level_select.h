@@ -33,7 +33,7 @@ public:
     // door meanwhile.
     bool busy() const { return (x_pos >= 0 && player) || opening_; }
     // Any door or the checkout door is taking the cart somewhere (a second tap must not pull
-    // the cart two ways), or the shopping list covers the floor: door taps are ignored.
+    // the cart two ways), or the shopping list covers the floor: no door walk starts.
     static bool any_walk_running(engine::World& world);
 
 private:

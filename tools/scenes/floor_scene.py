@@ -372,7 +372,7 @@ def entrance(x_closed, x_open, y):
     return {"default_state": "closed", "states": [
         {"name": "closed", "duration": 0.8, "tracks": [{"property": "position", "keys": [k(0, [x_closed, y])]}]},
         {"name": "open", "duration": 1.0, "tracks": [{"property": "position", "keys": [k(0, [x_closed, y]), k(1.0, [x_open, y])]}],
-         "events": [{"time": 0, "operation": "fn_doorOpen"}]}],
+         "events": [{"time": 0, "operation": "openDoor"}]}],
         "transitions": [{"from": "closed", "to": "open"}]}
 dy = FY - 0.25 * FS
 write_anim("floor_entrance_a", entrance(FX - 1.5 * FS, FX - 1.5 * FS - 3.0 * FS, dy))

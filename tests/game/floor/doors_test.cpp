@@ -96,21 +96,28 @@ TEST(DoorWalk, FifteenUnitsASecond) {
     EXPECT_EQ(d.get("Player_Trolly").transform.scale.x, 1);
 }
 
-TEST(DoorWalk, ASecondTapDuringTheWalkIsIgnored) {
+TEST(DoorWalk, ASecondTapDuringTheWalkStartsNoSecondWalkButStillAnswers) {
     Doors d;
     d.set_listed("cabin", true);      // at 15.5
     d.set_listed("food_cabin", true);  // at 24.5
+    d.set_listed("cake", false);       // at 38
     d.door("cabin").fn_level_click();
     d.h().step(5);
     d.tap_door("food_cabin");
     d.door("food_cabin").fn_level_click();  // the menu list's way in
     EXPECT_EQ(d.door("food_cabin").x_pos, -1);
+    // A door off the list says no even while the cart walks.
+    d.door("cake").fn_level_click();
+    EXPECT_EQ(d.door("cake").x_pos, -1);
+    EXPECT_EQ(d.played("audio/floor/wrong.ogg"), 1);
     ASSERT_TRUE(d.run_until([&] { return d.door("cabin").x_pos == -1; }, 5));
     EXPECT_EQ(d.cart_x(), 16);
-    EXPECT_EQ(d.played("audio/floor/btn_press.ogg"), 1);
+    EXPECT_EQ(d.played("audio/floor/btn_press.ogg"), 4);
+    EXPECT_EQ(d.w().settings().get_string("player_x"), "16");
     // Still the cart's door while it opens and loads.
     d.door("food_cabin").fn_level_click();
     EXPECT_EQ(d.door("food_cabin").x_pos, -1);
+    EXPECT_EQ(d.played("audio/floor/btn_press.ogg"), 5);
 }
 
 TEST(DoorOpening, ShowsTheDepartmentsLoaderAndLoadsItsScene) {

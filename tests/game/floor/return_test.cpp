@@ -45,6 +45,19 @@ TEST(Return, PutsTheCartBackAndSkipsTheEntrance) {
     EXPECT_NEAR(f.get("Main Camera").position().x, 24, 0.01f);
 }
 
+TEST(Entrance, DoorsSoundOnANewTripAndStayQuietOnAReturn) {
+    ASSERT_NE(Door_Sound::static_class_info().find_field("DoorSound"), nullptr);
+    Floor f;
+    f.load();
+    const int before = f.h().times_played("audio/floor/door_open.ogg");
+    EXPECT_TRUE(game::call_behaviour(&f.get("DoorA"), "Door_Sound", "openDoor"));
+    EXPECT_EQ(f.h().times_played("audio/floor/door_open.ogg"), before + 1);
+    f.come_back("Player_Trolly", "12", "1");
+    const int after = f.h().times_played("audio/floor/door_open.ogg");
+    EXPECT_TRUE(game::call_behaviour(&f.get("DoorA"), "Door_Sound", "openDoor"));
+    EXPECT_EQ(f.h().times_played("audio/floor/door_open.ogg"), after);
+}
+
 TEST(Return, UnusableStoredPlacesStillGiveACartAtASensibleStop) {
     struct Case {
         const char* cart;
@@ -225,6 +238,7 @@ TEST(Billing, TheWholeListOpensTheTabletWalksToTheTillAndLoads) {
     EXPECT_FALSE(c.get("loader_bill cabin").active_self());
     EXPECT_FALSE(till.busy());
     EXPECT_TRUE(c.get("Button_R").active_self());
+    EXPECT_TRUE(c.comp<scr_idelHai>("Player_Trolly").enabled());
 }
 
 TEST(GiftDoor, StoresWhereTheCartIsEvenMidWalk) {
