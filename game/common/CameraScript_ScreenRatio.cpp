@@ -1,7 +1,5 @@
 #include "game/common/CameraScript_ScreenRatio.h"
 
-#include <string>
-
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -25,12 +23,11 @@ std::optional<float> height_fit_size(engine::Vec2 background) {
     return background.y * 0.5f;
 }
 
-void fit_main_camera_to_width(engine::Component& self, const engine::Ref<engine::SpriteRenderer>& background,
-                              const char* who) {
+void fit_main_camera_to_width(engine::Component& self, const engine::Ref<engine::SpriteRenderer>& background) {
     engine::World& world = self.world();
     const engine::Vec2 screen = world.backend().screen_size();
     if (!(screen.x > 0 && screen.y > 0)) return;  // a minimised window has no shape
-    world.log().write(std::string(who) + ": A_s " + engine::float_to_text(screen.x / screen.y));
+    world.log().write(engine::float_to_text(screen.x / screen.y));
     engine::SpriteRenderer* reference = background.get();
     engine::Camera* camera = engine::Camera::main(world);
     if (reference == nullptr || camera == nullptr) return;
@@ -45,5 +42,5 @@ void CameraScript_ScreenRatio::describe(engine::ClassBuilder<CameraScript_Screen
 }
 
 void CameraScript_ScreenRatio::update() {
-    camera_fit::fit_main_camera_to_width(*this, BG_as_Camera_Refrence, "CameraScript_ScreenRatio");
+    camera_fit::fit_main_camera_to_width(*this, BG_as_Camera_Refrence);
 }

@@ -17,10 +17,9 @@ std::optional<float> width_fit_size(engine::Vec2 background, engine::Vec2 screen
 // The same for the background's height.
 std::optional<float> height_fit_size(engine::Vec2 background);
 
-// The width fit applied to the world's main camera, writing the screen ratio to the log
-// under `who`. Shared by the three width-fitting behaviours, which the scenes tell apart.
-void fit_main_camera_to_width(engine::Component& self, const engine::Ref<engine::SpriteRenderer>& background,
-                              const char* who);
+// The width fit applied to the world's main camera, writing the screen ratio to the log.
+// Shared by the three width-fitting behaviours, which the scenes tell apart.
+void fit_main_camera_to_width(engine::Component& self, const engine::Ref<engine::SpriteRenderer>& background);
 
 }  // namespace camera_fit
 

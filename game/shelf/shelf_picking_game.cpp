@@ -65,8 +65,15 @@ void ShelfPickingGame::choose_goods() {
         int ch = world().random().range(0, count);
         // Index 0 starts out taken (the list of taken goods begins as zeros), so the first
         // good is never asked for and the two goods always differ.
-        while (std::find(child_mem.begin(), child_mem.end(), ch) != child_mem.end())
-            ch = ch == count - 1 ? 0 : ch + 1;
+        auto taken = [&](int i) { return std::find(child_mem.begin(), child_mem.end(), i) != child_mem.end(); };
+        int tries = 0;
+        for (; taken(ch) && tries < count; ++tries) ch = ch == count - 1 ? 0 : ch + 1;
+        if (taken(ch)) {
+            // A shelf too small to offer another good: the row stays empty rather than the
+            // search going round for ever.
+            world().log().write("shelf: no free good under \"btn\" for list row " + std::to_string(k));
+            break;
+        }
         child_mem[k] = ch;
         engine::SpriteRenderer* good = btns[static_cast<std::size_t>(ch)].get();
         slot->sprite = good ? good->sprite : nullptr;

@@ -75,5 +75,4 @@ private:
     void fly_to_centre(float dt);
     void fly_to_row(float dt);
     void show_tick();
-    bool started_pause_ = false;
 };

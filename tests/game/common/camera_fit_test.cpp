@@ -8,6 +8,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/float_text.h"
 #include "game/common/CameraJerking.h"
 #include "game/common/CameraScript_ScreenRatio.h"
 #include "game/common/CameraScript_ScreenRatio5.h"
@@ -168,25 +169,31 @@ TEST(CameraFit, FollowsTheScreenWhenItChangesShape) {
 }
 
 TEST(CameraFit, WidthFittersLogTheScreenRatioEveryFrame) {
+    // The line is the ratio itself, with nothing around it.
+    const struct {
+        Vec2 screen;
+        std::string line;
+    } screens[] = {{{2048, 1024}, "2"}, {{1024, 768}, engine::float_to_text(1024.0f / 768.0f)}};
     for (const char* behaviour : width_fitters) {
-        SCOPED_TRACE(behaviour);
-        ScratchScene scene(fitting_scene(behaviour, "bg_16x9.svg", 1));
-        Harness h(1, scene.root());
-        h.backend().set_screen_size({2048, 1024});
-        load_room(h);
-        h->log().clear();
-        h.step(5);
-        int lines = 0;
-        for (const std::string& line : h->log().lines())
-            if (line == std::string(behaviour) + ": A_s 2") ++lines;
-        EXPECT_EQ(lines, 5);
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(std::string(behaviour) + " " + screen.line);
+            ScratchScene scene(fitting_scene(behaviour, "bg_16x9.svg", 1));
+            Harness h(1, scene.root());
+            h.backend().set_screen_size(screen.screen);
+            load_room(h);
+            h->log().clear();
+            h.step(5);
+            int ratio_lines = 0;
+            for (const std::string& line : h->log().lines()) ratio_lines += line == screen.line;
+            EXPECT_EQ(ratio_lines, 5);
+        }
     }
     ScratchScene scene(fitting_scene("CameraScript_ScreenRatio_Height", "bg_16x9.svg", 1));
     Harness h(1, scene.root());
     load_room(h);
     h->log().clear();
     h.step(5);
-    EXPECT_FALSE(h.logged("A_s"));
+    for (const std::string& line : h->log().lines()) EXPECT_FALSE(engine::text_to_float(line)) << line;
 }
 
 TEST(CameraFit, MissingBackgroundOrCameraLeavesThingsAlone) {
@@ -213,7 +220,7 @@ TEST(CameraFit, MissingBackgroundOrCameraLeavesThingsAlone) {
     h->destroy(*h->find("bg"));
     h.step(2);
     EXPECT_EQ(h->find("bg"), nullptr);
-    EXPECT_TRUE(h.logged("CameraScript_ScreenRatio5: A_s"));
+    EXPECT_TRUE(h.logged(engine::float_to_text(1024.0f / 768.0f)));
 }
 
 // --- shake ----------------------------------------------------------------------------------

@@ -51,32 +51,50 @@ TEST(ShelfTargets, TwoDifferentGoodsNeverTheFirstAndOnlyTheFirstPulsesAtOnce) {
     }
 }
 
-TEST(ShelfTargets, WithThreeGoodsTheSearchWrapsPastTheEndToTheSecondGood) {
-    // Only goods 1 and 2 can be asked for; a draw of the last good for the second row wraps to
-    // index 0, which counts as taken, and goes on to 1.
+namespace {
+
+// A list of two own rows over a shelf of `goods` toys (Toys Sprite_10, _11, ...).
+std::filesystem::path mini_shelf(int goods) {
     auto dir = testing_support::Harness::scratch_content_dir();
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes/build_list.json") << R"({"scenes": ["mini"]})";
+    std::string shelf;
+    for (int i = 0; i < goods; ++i)
+        shelf += std::string(i ? ", " : "") + R"({"name": "g)" + std::to_string(i) +
+                 R"(", "components": [{"type": "SpriteRenderer", "sprite": "art/toys/Toys Sprite_)" +
+                 std::to_string(10 + i) + R"(.svg"}]})";
     std::ofstream(dir / "scenes/mini.json") << R"({"objects": [
       {"name": "Content", "children": [
         {"name": "item", "components": [{"type": "SpriteRenderer"}]},
         {"name": "item", "components": [{"type": "SpriteRenderer"}]}]},
-      {"name": "btn", "children": [
-        {"name": "a", "components": [{"type": "SpriteRenderer", "sprite": "art/toys/Toys Sprite_10.svg"}]},
-        {"name": "b", "components": [{"type": "SpriteRenderer", "sprite": "art/toys/Toys Sprite_11.svg"}]},
-        {"name": "c", "components": [{"type": "SpriteRenderer", "sprite": "art/toys/Toys Sprite_12.svg"}]}]},
+      {"name": "btn", "children": [)" + shelf + R"(]},
       {"name": "ctrl", "components": [{"type": "scr_game_ctrl"}]}]})";
     std::filesystem::create_directories(dir / "art");
     std::filesystem::copy(MINIMART_CONTENT_DIR "/art/toys", dir / "art/toys", std::filesystem::copy_options::recursive);
+    return dir;
+}
+
+// What the two rows ask for after start-up ("" for a row left empty).
+std::vector<std::string> asked_on(testing_support::Harness& h) {
+    h->scenes().load_build_list();
+    EXPECT_TRUE(h->scenes().load_now("mini"));
+    h.step();
+    std::vector<std::string> asked;
+    for (auto& slot : h->find("ctrl")->get_component<ShelfPickingGame>()->places)
+        asked.push_back(slot->sprite ? slot->sprite->name : "");
+    return asked;
+}
+
+}  // namespace
+
+TEST(ShelfTargets, WithThreeGoodsTheSearchWrapsPastTheEndToTheSecondGood) {
+    // Only goods 1 and 2 can be asked for; a draw of the last good for the second row wraps to
+    // index 0, which counts as taken, and goes on to 1.
+    auto dir = mini_shelf(3);
     bool saw_order[2] = {false, false};
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         testing_support::Harness h(seed, dir);
-        h->scenes().load_build_list();
-        ASSERT_TRUE(h->scenes().load_now("mini"));
-        h.step();
-        auto* game = h->find("ctrl")->get_component<ShelfPickingGame>();
-        std::vector<std::string> asked;
-        for (auto& slot : game->places) asked.push_back(slot->sprite ? slot->sprite->name : "");
+        std::vector<std::string> asked = asked_on(h);
         ASSERT_EQ(asked.size(), 2u);
         std::vector<std::string> sorted = asked;
         std::sort(sorted.begin(), sorted.end());
@@ -84,6 +102,22 @@ TEST(ShelfTargets, WithThreeGoodsTheSearchWrapsPastTheEndToTheSecondGood) {
         saw_order[asked[0] == "Toys Sprite_12"] = true;
     }
     EXPECT_TRUE(saw_order[0] && saw_order[1]);
+}
+
+TEST(ShelfTargets, AShelfTooSmallForTwoGoodsLeavesARowEmptyInsteadOfSearchingForEver) {
+    const struct {
+        int goods;
+        std::vector<std::string> asked;
+    } cases[] = {{2, {"Toys Sprite_11", ""}}, {1, {"", ""}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.goods) + " goods");
+        auto dir = mini_shelf(c.goods);
+        for (std::uint32_t seed : {1u, 2u, 5u}) {
+            testing_support::Harness h(seed, dir);
+            EXPECT_EQ(asked_on(h), c.asked) << "seed " << seed;
+            EXPECT_TRUE(h.logged("no free good")) << "seed " << seed;
+        }
+    }
 }
 
 TEST(ShelfTaps, AWrongGoodShowsACrossThereForOneSecondAndChangesNothingElse) {
