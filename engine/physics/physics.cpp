@@ -49,6 +49,17 @@ struct PointQuery : b2QueryCallback {
     }
 };
 
+// Adds every collider whose shape holds the point, in no particular order.
+void colliders_at(b2World& world, Vec2 point, std::vector<Collider2D*>& hits) {
+    PointQuery query;
+    query.point = b2Vec2(point.x, point.y);
+    query.hits = &hits;
+    b2AABB box;
+    box.lowerBound = query.point;
+    box.upperBound = query.point;
+    world.QueryAABB(&query, box);
+}
+
 struct BoxQuery : b2QueryCallback {
     std::vector<b2Fixture*>* found;
     bool ReportFixture(b2Fixture* f) override {
@@ -379,13 +390,7 @@ void Physics::dispatch_triggers() {
 std::vector<Collider2D*> Physics::overlap_point_all(Vec2 point) {
     if (impl_->synced_frame != world().clock().frame_count()) sync_transforms();
     std::vector<Collider2D*> hits;
-    PointQuery query;
-    query.point = b2Vec2(point.x, point.y);
-    query.hits = &hits;
-    b2AABB box;
-    box.lowerBound = query.point;
-    box.upperBound = query.point;
-    impl_->world.QueryAABB(&query, box);
+    colliders_at(impl_->world, point, hits);
     std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) { return drawn_above(*a, *b); });
     return hits;
 }
@@ -394,13 +399,7 @@ Collider2D* Physics::overlap_point(Vec2 point) {
     if (impl_->synced_frame != world().clock().frame_count()) sync_transforms();
     std::vector<Collider2D*>& hits = impl_->hits;
     hits.clear();
-    PointQuery query;
-    query.point = b2Vec2(point.x, point.y);
-    query.hits = &hits;
-    b2AABB box;
-    box.lowerBound = query.point;
-    box.upperBound = query.point;
-    impl_->world.QueryAABB(&query, box);
+    colliders_at(impl_->world, point, hits);
     Collider2D* top = nullptr;
     for (Collider2D* c : hits)
         if (!top || drawn_above(*c, *top)) top = c;

@@ -46,7 +46,7 @@ public:
     // How many times a clip (content path, or any path ending with `clip`) has started.
     int times_played(std::string_view clip) const;
 
-    // Makes a world with a scene file written from JSON text into a scratch content folder.
+    // A new empty folder under the temp folder, for content a test writes itself.
     static std::filesystem::path scratch_content_dir();
 
 private:

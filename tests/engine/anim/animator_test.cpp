@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "tests/support/harness.h"
+#include "tests/support/scratch_content.h"
 
 namespace {
 
@@ -36,11 +36,6 @@ void AnimatorTestProbe::describe(engine::ClassBuilder<AnimatorTestProbe>& c) {
     c.operation("on_done", &AnimatorTestProbe::on_done);
     c.operation("on_tick", &AnimatorTestProbe::on_tick);
     c.operation("on_shake", &AnimatorTestProbe::on_shake);
-}
-
-void write_file(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 // Event and key times sit between frame times (1/60 s) so float sums never land on them.
@@ -79,14 +74,14 @@ const char* door_controller = R"({
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    AnimatorTest() : content_(Harness::scratch_content_dir()) {
-        write_file(content_ / "anim/door.json", door_controller);
-        write_file(content_ / "art/t/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
-        write_file(content_ / "art/t/b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"/>)");
-        h_ = std::make_unique<Harness>(1, content_);
-        door_ = &(*h_)->create_object("door");
-        lid_ = &(*h_)->create_object("lid", door_);
-        panel_ = &(*h_)->create_object("panel", door_);
+    AnimatorTest() {
+        content_.write("anim/door.json", door_controller);
+        content_.write("art/t/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
+        content_.write("art/t/b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"/>)");
+        content_.make_harness();
+        door_ = &h()->create_object("door");
+        lid_ = &h()->create_object("lid", door_);
+        panel_ = &h()->create_object("panel", door_);
         image_ = lid_->add_component<engine::Image>();
         panel_rect_ = panel_->add_component<engine::UiRect>();
         probe_ = door_->add_component<AnimatorTestProbe>();
@@ -94,16 +89,10 @@ protected:
         anim_ = door_->add_component<Animator>();
         anim_->set_controller("anim/door.json");
     }
-    ~AnimatorTest() override {
-        h_.reset();
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-    }
-    Harness& h() { return *h_; }
+    Harness& h() { return content_.harness(); }
     Vec2 position() const { return door_->transform.position.xy(); }
 
-    fs::path content_;
-    std::unique_ptr<Harness> h_;
+    testing_support::ScratchContent content_;
     engine::Object* door_ = nullptr;
     engine::Object* lid_ = nullptr;
     engine::Object* panel_ = nullptr;

@@ -2,8 +2,6 @@
 // the start of frame n. Frames here last one fixed step (0.02 s) unless a case says otherwise.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "engine/core/service.h"
 #include "tests/support/harness.h"
 #include "tests/support/probe.h"
+#include "tests/support/scratch_content.h"
 
 namespace {
 
@@ -303,38 +302,35 @@ engine::Routine order_routine() {
 }
 
 TEST(FrameOrder, OnePhaseAfterAnother) {
-    auto content = Harness::scratch_content_dir();
-    std::filesystem::create_directories(content / "scenes");
-    std::ofstream(content / "scenes/build_list.json") << R"({"scenes": ["one", "two"]})";
-    std::ofstream(content / "scenes/one.json") << R"({"objects": []})";
-    std::ofstream(content / "scenes/two.json")
-        << R"({"objects": [{"name": "n", "components": [{"type": "test_probe", "label": "n"}]}]})";
+    testing_support::ScratchContent content;
+    content.write("scenes/build_list.json", R"({"scenes": ["one", "two"]})");
+    content.write("scenes/one.json", R"({"objects": []})");
+    content.write("scenes/two.json",
+                  R"({"objects": [{"name": "n", "components": [{"type": "test_probe", "label": "n"}]}]})");
     test_probe::reset();
-    {
-        Harness h(1, content);
-        h->scenes().load_build_list();
-        ASSERT_TRUE(h->scenes().load_now("one"));
-        h->service<OrderService>();
-        Object& o = h->create_object("o");
-        o.add_component<test_probe>()->label = "a";
-        Object& x = h->create_object("x");
-        x.add_component<test_probe>()->label = "x";
-        h->tick(0.02f);
-        test_probe::reset();
-        o.get_component<test_probe>()->start_routine(order_routine());
-        Stage::on("a.late", [&](test_probe& p) {
-            p.world().destroy(x);
-            p.world().scenes().load("two");
-        });
-        h->tick(0.02f);
-        EXPECT_EQ(test_probe::journal(),
-                  "svc.begin a.fixed x.fixed svc.fixed a.update x.update seq.frame svc.after a.late "
-                  "svc.draw seq.end x.on_disable x.on_destroy a.on_disable a.on_destroy svc.scene "
-                  "n.awake n.on_enable");
-        EXPECT_EQ(h->scenes().active_scene_name(), "two");
-    }
+    Harness& h = content.make_harness();
+    h->scenes().load_build_list();
+    ASSERT_TRUE(h->scenes().load_now("one"));
+    h->service<OrderService>();
+    Object& o = h->create_object("o");
+    o.add_component<test_probe>()->label = "a";
+    Object& x = h->create_object("x");
+    x.add_component<test_probe>()->label = "x";
+    h->tick(0.02f);
     test_probe::reset();
-    std::filesystem::remove_all(content);
+    o.get_component<test_probe>()->start_routine(order_routine());
+    Stage::on("a.late", [&](test_probe& p) {
+        p.world().destroy(x);
+        p.world().scenes().load("two");
+    });
+    h->tick(0.02f);
+    EXPECT_EQ(test_probe::journal(),
+              "svc.begin a.fixed x.fixed svc.fixed a.update x.update seq.frame svc.after a.late "
+              "svc.draw seq.end x.on_disable x.on_destroy a.on_disable a.on_destroy svc.scene "
+              "n.awake n.on_enable");
+    EXPECT_EQ(h->scenes().active_scene_name(), "two");
+    content.drop_harness();
+    test_probe::reset();
 }
 
 }  // namespace

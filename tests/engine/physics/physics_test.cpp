@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/harness.h"
+#include "tests/support/scratch_content.h"
 
 using engine::BodyType;
 using engine::BoxCollider2D;
@@ -363,10 +362,9 @@ TEST_F(Taps, OnlyTheTopObjectIsTappedAndTapsBubbleToParents) {
 }
 
 TEST(PhysicsScene, FieldsLoadFromAScene) {
-    auto content = Harness::scratch_content_dir();
-    std::filesystem::create_directories(content / "scenes");
-    std::ofstream(content / "scenes/build_list.json") << R"({"scenes": ["room"]})";
-    std::ofstream(content / "scenes/room.json") << R"({"objects": [
+    testing_support::ScratchContent content;
+    content.write("scenes/build_list.json", R"({"scenes": ["room"]})");
+    content.write("scenes/room.json", R"({"objects": [
         {"name": "cam", "position": [0, 0, -10], "components": [
             {"type": "Camera"}, {"type": "PhysicsRaycaster2D"}]},
         {"name": "button", "position": [1, 1], "components": [
@@ -375,46 +373,39 @@ TEST(PhysicsScene, FieldsLoadFromAScene) {
              "freeze_rotation": true},
             {"type": "physics_probe"},
             {"type": "TapTrigger", "on_tap": [{"target": ".", "operation": "fn_tapped"}]}]}
-    ]})";
-    {
-        Harness h(1, content);
-        ASSERT_TRUE(h->scenes().load_build_list());
-        ASSERT_TRUE(h->scenes().load_now("room"));
-        h.step();
-        Object* button = h->find("button");
-        ASSERT_NE(button, nullptr);
-        auto* collider = button->get_component<BoxCollider2D>();
-        EXPECT_TRUE(collider->is_trigger());
-        EXPECT_EQ(collider->offset(), Vec2(0.5f, 0));
-        EXPECT_EQ(collider->size(), Vec2(2, 2));
-        auto* rb = button->get_component<Rigidbody2D>();
-        EXPECT_EQ(rb->body_type(), BodyType::kinematic);
-        EXPECT_EQ(rb->gravity_scale(), 0.5f);
-        EXPECT_TRUE(rb->freeze_rotation());
-        EXPECT_EQ(rb->velocity(), Vec2(1, 0));
-        EXPECT_EQ(collider->attached_rigidbody(), rb);
-        rb->set_velocity({});
-        Vec2 at = button->position().xy() + Vec2(0.5f, 0);
-        h.tap_screen(h->find("cam")->get_component<Camera>()->world_to_screen(at));
-        h.step();
-        EXPECT_EQ(button->get_component<physics_probe>()->taps, 1);
-    }
-    std::filesystem::remove_all(content);
+    ]})");
+    Harness& h = content.make_harness();
+    ASSERT_TRUE(h->scenes().load_build_list());
+    ASSERT_TRUE(h->scenes().load_now("room"));
+    h.step();
+    Object* button = h->find("button");
+    ASSERT_NE(button, nullptr);
+    auto* collider = button->get_component<BoxCollider2D>();
+    EXPECT_TRUE(collider->is_trigger());
+    EXPECT_EQ(collider->offset(), Vec2(0.5f, 0));
+    EXPECT_EQ(collider->size(), Vec2(2, 2));
+    auto* rb = button->get_component<Rigidbody2D>();
+    EXPECT_EQ(rb->body_type(), BodyType::kinematic);
+    EXPECT_EQ(rb->gravity_scale(), 0.5f);
+    EXPECT_TRUE(rb->freeze_rotation());
+    EXPECT_EQ(rb->velocity(), Vec2(1, 0));
+    EXPECT_EQ(collider->attached_rigidbody(), rb);
+    rb->set_velocity({});
+    Vec2 at = button->position().xy() + Vec2(0.5f, 0);
+    h.tap_screen(h->find("cam")->get_component<Camera>()->world_to_screen(at));
+    h.step();
+    EXPECT_EQ(button->get_component<physics_probe>()->taps, 1);
 }
 
 TEST(PhysicsScene, UnknownBodyTypeFailsTheScene) {
-    auto content = Harness::scratch_content_dir();
-    std::filesystem::create_directories(content / "scenes");
-    std::ofstream(content / "scenes/build_list.json") << R"({"scenes": ["room"]})";
-    std::ofstream(content / "scenes/room.json")
-        << R"({"objects": [{"name": "b", "components": [{"type": "Rigidbody2D", "body_type": "floaty"}]}]})";
-    {
-        Harness h(1, content);
-        ASSERT_TRUE(h->scenes().load_build_list());
-        EXPECT_FALSE(h->scenes().load_now("room"));
-        EXPECT_TRUE(h.logged("body_type"));
-    }
-    std::filesystem::remove_all(content);
+    testing_support::ScratchContent content;
+    content.write("scenes/build_list.json", R"({"scenes": ["room"]})");
+    content.write("scenes/room.json",
+                  R"({"objects": [{"name": "b", "components": [{"type": "Rigidbody2D", "body_type": "floaty"}]}]})");
+    Harness& h = content.make_harness();
+    ASSERT_TRUE(h->scenes().load_build_list());
+    EXPECT_FALSE(h->scenes().load_now("room"));
+    EXPECT_TRUE(h.logged("body_type"));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/harness.h"
+#include "tests/support/scratch_content.h"
 
 using engine::Camera;
 using engine::Object;
@@ -339,18 +338,12 @@ TEST(CameraMapping, MainCameraIsTheTaggedOneElseTheFirstAndFollowsChanges) {
     EXPECT_EQ(Camera::main(h.world()), &late);
 }
 
-class RenderSceneTest : public ::testing::Test {
+class RenderSceneTest : public ::testing::Test, protected testing_support::ScratchContent {
 protected:
     void SetUp() override {
-        content_ = Harness::scratch_content_dir();
-        std::filesystem::create_directories(content_ / "scenes");
-        std::filesystem::create_directories(content_ / "art");
         write("art/box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"></svg>)");
         write("scenes/build_list.json", R"({"scenes": ["shop"]})");
     }
-    void TearDown() override { std::filesystem::remove_all(content_); }
-    void write(const std::string& path, const std::string& text) { std::ofstream(content_ / path) << text; }
-    std::filesystem::path content_;
 };
 
 TEST_F(RenderSceneTest, SceneSetsEveryFieldAndLayersComeFromContent) {
@@ -365,7 +358,7 @@ TEST_F(RenderSceneTest, SceneSetsEveryFieldAndLayersComeFromContent) {
             {"type": "SpriteRenderer", "sprite": "art/box.svg", "sorting_layer_id": 0}]},
         {"name": "mask", "components": [{"type": "SpriteMask", "sprite": "art/box.svg"}]}
     ]})");
-    Harness h(1, content_);
+    Harness& h = make_harness();
     ASSERT_TRUE(h->scenes().load_build_list());
     ASSERT_TRUE(h->scenes().load_now("shop"));
     h.step();
@@ -388,7 +381,7 @@ TEST_F(RenderSceneTest, SceneSetsEveryFieldAndLayersComeFromContent) {
 TEST_F(RenderSceneTest, BadMaskInteractionFailsTheScene) {
     write("scenes/shop.json", R"({"objects": [{"name": "x", "components": [
         {"type": "SpriteRenderer", "mask_interaction": "outside"}]}]})");
-    Harness h(1, content_);
+    Harness& h = make_harness();
     ASSERT_TRUE(h->scenes().load_build_list());
     EXPECT_FALSE(h->scenes().load_now("shop"));
     EXPECT_TRUE(h.logged("mask_interaction"));

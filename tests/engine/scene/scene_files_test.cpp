@@ -3,30 +3,24 @@
 // scene as it was.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "tests/support/harness.h"
 #include "tests/support/probe.h"
+#include "tests/support/scratch_content.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Object;
 using testing_support::Harness;
 using testing_support::test_other;
 using testing_support::test_probe;
 
 // A scratch content folder with a build list of "start" and "bad", a sprite and templates.
-class SceneFiles : public ::testing::Test {
+class SceneFiles : public ::testing::Test, protected testing_support::ScratchContent {
 protected:
     void SetUp() override {
         test_probe::reset();
-        content_ = Harness::scratch_content_dir();
-        fs::create_directories(content_ / "scenes");
-        fs::create_directories(content_ / "templates");
-        fs::create_directories(content_ / "art");
         write("scenes/build_list.json", R"({"scenes": ["start", "bad", "good"]})");
         write("scenes/start.json", R"({"objects": [{"name": "keeper"}]})");
         write("art/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20"></svg>)");
@@ -35,20 +29,15 @@ protected:
             "components": [{"type": "test_probe", "label": "door", "target": "/door/knob", "count": 1}],
             "children": [{"name": "knob"}]})");
         write("templates/broken.json", R"({"name": "t", "components": [{"type": "nope"}]})");
-        h_ = std::make_unique<Harness>(1, content_);
-        (*h_)->scenes().load_build_list();
-        ASSERT_TRUE((*h_)->scenes().load_now("start"));
+        make_harness();
+        h()->scenes().load_build_list();
+        ASSERT_TRUE(h()->scenes().load_now("start"));
     }
     void TearDown() override {
-        h_.reset();
-        fs::remove_all(content_);
+        drop_harness();
         test_probe::reset();
     }
-    void write(const std::string& path, const std::string& text) { std::ofstream(content_ / path) << text; }
-    Harness& h() { return *h_; }
-
-    fs::path content_;
-    std::unique_ptr<Harness> h_;
+    Harness& h() { return harness(); }
 };
 
 TEST_F(SceneFiles, GoodFileBuildsObjectsFieldsAndReferences) {

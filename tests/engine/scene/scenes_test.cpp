@@ -2,48 +2,40 @@
 // kept-alive objects, and bad requests that change nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "tests/support/harness.h"
 #include "tests/support/probe.h"
+#include "tests/support/scratch_content.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Object;
 using testing_support::Harness;
 using testing_support::test_probe;
 
-class SceneChanges : public ::testing::Test {
+class SceneChanges : public ::testing::Test, protected testing_support::ScratchContent {
 protected:
     void SetUp() override {
         test_probe::reset();
-        content_ = Harness::scratch_content_dir();
-        fs::create_directories(content_ / "scenes");
         // "ghost" is listed but has no file.
         write("scenes/build_list.json", R"({"scenes": ["intro", "title", "floor", "ghost"]})");
         for (const char* name : {"intro", "title", "floor"})
             write(std::string("scenes/") + name + ".json",
                   std::string(R"({"objects": [{"name": ")") + name + R"(_root", "components": [{"type": "test_probe", "label": ")" +
                       name + R"("}]}]})");
-        h_ = std::make_unique<Harness>(1, content_);
+        make_harness();
         ASSERT_TRUE(h()->scenes().load_build_list());
         ASSERT_TRUE(h()->scenes().load_now("intro"));
         h().step();
         test_probe::reset();
     }
     void TearDown() override {
-        h_.reset();
-        fs::remove_all(content_);
+        drop_harness();
         test_probe::reset();
     }
-    void write(const std::string& path, const std::string& text) { std::ofstream(content_ / path) << text; }
-    Harness& h() { return *h_; }
-    fs::path content_;
-    std::unique_ptr<Harness> h_;
+    Harness& h() { return harness(); }
 };
 
 TEST_F(SceneChanges, BuildListNamesAndIndices) {

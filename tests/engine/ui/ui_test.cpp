@@ -3,17 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/describe.h"
 #include "tests/support/harness.h"
+#include "tests/support/scratch_content.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Rect;
 using engine::Vec2;
 using testing_support::Harness;
@@ -28,11 +26,6 @@ public:
 ENGINE_REGISTER(UiTestProbe)
 void UiTestProbe::describe(engine::ClassBuilder<UiTestProbe>& c) {
     c.operation("fn_pressed", &UiTestProbe::fn_pressed);
-}
-
-void write_file(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 engine::Object& element(Harness& h, engine::Object& parent, const char* name, Vec2 size, Vec2 position = {},
@@ -62,9 +55,9 @@ void expect_rect(const Rect& got, const Rect& want) {
 // A scene with a button bound to a behaviour, read from a scene file like the game's.
 class ButtonTest : public ::testing::Test {
 protected:
-    ButtonTest() : content_(Harness::scratch_content_dir()) {
-        write_file(content_ / "scenes/build_list.json", R"({"scenes": ["menu"]})");
-        write_file(content_ / "scenes/menu.json", R"({"objects": [
+    ButtonTest() {
+        content_.write("scenes/build_list.json", R"({"scenes": ["menu"]})");
+        content_.write("scenes/menu.json", R"({"objects": [
           {"name": "canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "play", "components": [
               {"type": "UiRect", "size": [200, 100]},
@@ -76,19 +69,14 @@ protected:
           ]},
           {"name": "probe", "components": [{"type": "UiTestProbe"}]}
         ]})");
-        h_ = std::make_unique<Harness>(1, content_);
+        content_.make_harness();
         h()->scenes().load_build_list();
         EXPECT_TRUE(h()->scenes().load_now("menu"));
-        h_->step();
+        h().step();
         button_ = h()->find("play")->get_component<engine::Button>();
         probe_ = h()->find("probe")->get_component<UiTestProbe>();
     }
-    ~ButtonTest() override {
-        h_.reset();
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-    }
-    Harness& h() { return *h_; }
+    Harness& h() { return content_.harness(); }
     void press_release(Vec2 down, Vec2 up) {
         h().touch_begin(down);
         h().step();
@@ -100,8 +88,7 @@ protected:
         h().step();
     }
 
-    fs::path content_;
-    std::unique_ptr<Harness> h_;
+    testing_support::ScratchContent content_;
     engine::Button* button_ = nullptr;
     UiTestProbe* probe_ = nullptr;
 };

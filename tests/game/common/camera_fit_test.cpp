@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "game/common/CameraScript_ScreenRatioHieght.h"
 #include "game/common/CameraScript_ScreenRatio_Height.h"
 #include "tests/support/harness.h"
+#include "tests/support/scratch_content.h"
 
 using engine::Camera;
 using engine::Object;
@@ -26,27 +26,21 @@ namespace {
 
 // A scratch content folder with one scene and backgrounds of the shapes the fitting cares
 // about (100 SVG pixels to a world unit).
-class ScratchScene {
+class ScratchScene : public testing_support::ScratchContent {
 public:
-    explicit ScratchScene(const std::string& scene_json) : root_(Harness::scratch_content_dir()) {
-        std::filesystem::create_directories(root_ / "scenes");
-        std::filesystem::create_directories(root_ / "art");
+    explicit ScratchScene(const std::string& scene_json) {
         auto svg = [&](const char* name, int w, int h) {
-            std::ofstream(root_ / "art" / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w
-                                                << "\" height=\"" << h << "\"><rect width=\"" << w
-                                                << "\" height=\"" << h << "\" fill=\"#3a7\"/></svg>";
+            std::ostringstream text;
+            text << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+                 << "\"><rect width=\"" << w << "\" height=\"" << h << "\" fill=\"#3a7\"/></svg>";
+            write(std::string("art/") + name, text.str());
         };
         svg("bg_16x9.svg", 1600, 900);
         svg("bg_4x3.svg", 1200, 900);
         svg("bg_2x1.svg", 2000, 1000);
-        std::ofstream(root_ / "scenes/build_list.json") << R"({"scenes": ["room"]})";
-        std::ofstream(root_ / "scenes/room.json") << scene_json;
+        write("scenes/build_list.json", R"({"scenes": ["room"]})");
+        write("scenes/room.json", scene_json);
     }
-    ~ScratchScene() { std::filesystem::remove_all(root_); }
-    const std::filesystem::path& root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
 };
 
 void load_room(Harness& h) {

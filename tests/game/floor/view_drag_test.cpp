@@ -2,46 +2,35 @@
 // panning, and tap-to-go on a body (the title screen's little trolley).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/render.h"
 #include "tests/support/harness.h"
+#include "tests/support/scratch_content.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // One scene with a camera, a dragged view and a panning camera object.
 class Movers : public ::testing::Test {
 protected:
     void SetUp() override {
-        content_ = testing_support::Harness::scratch_content_dir();
-        fs::create_directories(content_ / "scenes");
-        std::ofstream(content_ / "scenes/build_list.json") << R"({"scenes": ["movers"]})";
-        std::ofstream(content_ / "scenes/movers.json") << R"({"objects": [
+        content_.write("scenes/build_list.json", R"({"scenes": ["movers"]})");
+        content_.write("scenes/movers.json", R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
              "components": [{"type": "Camera", "orthographic_size": 5}]},
             {"name": "view", "components": [{"type": "MainLevel_PlayerHome", "speed": 0.02,
               "xBoundaryLowerLimit": -3, "xBoundaryUpperLimit": 3}]},
             {"name": "pan", "components": [{"type": "MainLevel_CameraMove", "panSpeed": 6,
               "panLimit": [2, 0], "panBoarderThickness": 10}]}
-        ]})";
-        h_ = std::make_unique<testing_support::Harness>(1, content_);
+        ]})");
+        content_.make_harness();
         h()->scenes().load_build_list();
         ASSERT_TRUE(h()->scenes().load_now("movers"));
         h().step();
     }
-    void TearDown() override {
-        h_.reset();
-        fs::remove_all(content_);
-    }
-    testing_support::Harness& h() { return *h_; }
+    testing_support::Harness& h() { return content_.harness(); }
     engine::Object& get(const char* name) { return *h()->find(name); }
 
-    fs::path content_;
-    std::unique_ptr<testing_support::Harness> h_;
+    testing_support::ScratchContent content_;
 };
 
 TEST_F(Movers, AFingerDragMovesTheViewAgainstTheFingerWithinItsLimits) {

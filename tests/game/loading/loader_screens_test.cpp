@@ -35,6 +35,14 @@ LoaderScreen place_loader(engine::World& world, int flag, int chl) {
     return l;
 }
 
+// A door that hands its build index to the loader screen, as the floor's doors do.
+ChangeLoad_____BLAAAA* place_door(engine::World& world, const LoaderScreen& l) {
+    auto* hook = world.create_object("door").add_component<ChangeLoad_____BLAAAA>();
+    hook->LD = l.controller;
+    hook->oho = l.screen;
+    return hook;
+}
+
 // Steps until the scene changes (or `frames` pass) and keeps the bar's fill after every
 // frame. The bar is kept across the switch so that the frame of the switch is seen too.
 std::vector<float> fills_until_switch(ScratchScenes& s, engine::Image* bar, int frames = 10) {
@@ -93,10 +101,7 @@ TEST(LoaderBar, MenuBarIsFullWhenTheLoadReportsNineTenths) {
 TEST(DoorLoader, LoadsOnlyTheDoorsIndexWithARisingBar) {
     ScratchScenes s;
     LoaderScreen l = place_loader(s.h().world(), 1, ScratchScenes::index_a);
-    engine::Object& door = s.h()->create_object("door");
-    auto* hook = door.add_component<ChangeLoad_____BLAAAA>();
-    hook->LD = l.controller;
-    hook->oho = l.screen;
+    auto* hook = place_door(s.h().world(), l);
 
     // Hidden, and shown without the hook's call, a door loader loads nothing.
     s.h().step(5);
@@ -127,10 +132,7 @@ TEST(DoorLoader, AFailedLoadHidesTheScreenAndSaysSo) {
     for (int index : {ScratchScenes::index_not_built, 42}) {
         ScratchScenes s;
         LoaderScreen l = place_loader(s.h().world(), 1, ScratchScenes::index_a);
-        engine::Object& door = s.h()->create_object("door");
-        auto* hook = door.add_component<ChangeLoad_____BLAAAA>();
-        hook->LD = l.controller;
-        hook->oho = l.screen;
+        auto* hook = place_door(s.h().world(), l);
         hook->Loading(index);
         s.h().step(5);
         EXPECT_EQ(s.scene(), "start") << index;

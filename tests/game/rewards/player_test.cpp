@@ -14,6 +14,7 @@
 #include "engine/storage/nrbf.h"
 #include "game/rewards/toy_count_file.h"
 #include "tests/support/harness.h"
+#include "tests/support/scratch_content.h"
 
 namespace {
 
@@ -139,28 +140,22 @@ TEST(PlayerStore, ASecondStoreReplacesTheFirstAndTheCountsSurvive) {
 }
 
 TEST(PlayerStore, ALongerRecordFromTheSceneKeepsTheFilesLengthOnceWritten) {
-    fs::path content = Harness::scratch_content_dir();
-    fs::create_directories(content / "scenes");
-    std::ofstream(content / "scenes/build_list.json") << R"({"scenes": ["chart"]})";
-    std::ofstream(content / "scenes/chart.json")
-        << R"({"objects": [{"name": "PlayerObjectCountDataSet", "components": [
-              {"type": "Player", "myCountStat": {"count": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}}]}]})";
-    {
-        Harness h(1, content);
-        h->scenes().load_build_list();
-        ASSERT_TRUE(h->scenes().load_now("chart"));
-        Player* p = h->find("PlayerObjectCountDataSet")->get_component<Player>();
-        p->SaveTheItemCount(11);
-        EXPECT_EQ(fs::file_size(h.data_dir() / "Player.dat"), 141u + 4 * 12);
-        EXPECT_EQ(p->ReturnTheItemCount(11), 1);
+    testing_support::ScratchContent content;
+    content.write("scenes/build_list.json", R"({"scenes": ["chart"]})");
+    content.write("scenes/chart.json", R"({"objects": [{"name": "PlayerObjectCountDataSet", "components": [
+              {"type": "Player", "myCountStat": {"count": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}}]}]})");
+    Harness& h = content.make_harness();
+    h->scenes().load_build_list();
+    ASSERT_TRUE(h->scenes().load_now("chart"));
+    Player* p = h->find("PlayerObjectCountDataSet")->get_component<Player>();
+    p->SaveTheItemCount(11);
+    EXPECT_EQ(fs::file_size(h.data_dir() / "Player.dat"), 141u + 4 * 12);
+    EXPECT_EQ(p->ReturnTheItemCount(11), 1);
 
-        // A store whose own record is shorter takes the file's twelve entries.
-        Player* plain = h->create_object("PlayerObjectCountDataSet").add_component<Player>();
-        EXPECT_EQ(plain->myCountStat.counts().size(), 12u);
-        EXPECT_EQ(plain->ReturnTheItemCount(11), 1);
-    }
-    std::error_code ec;
-    fs::remove_all(content, ec);
+    // A store whose own record is shorter takes the file's twelve entries.
+    Player* plain = h->create_object("PlayerObjectCountDataSet").add_component<Player>();
+    EXPECT_EQ(plain->myCountStat.counts().size(), 12u);
+    EXPECT_EQ(plain->ReturnTheItemCount(11), 1);
 }
 
 }  // namespace

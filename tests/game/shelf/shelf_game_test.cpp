@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/audio/particle_system.h"
 #include "game/shelf/scr_blink.h"
 #include "tests/game/shelf/shelf_fixture.h"
+#include "tests/support/scratch_content.h"
 
 using namespace shelf_test;
 
@@ -54,24 +54,22 @@ TEST(ShelfTargets, TwoDifferentGoodsNeverTheFirstAndOnlyTheFirstPulsesAtOnce) {
 namespace {
 
 // A list of two own rows over a shelf of `goods` toys (Toys Sprite_10, _11, ...).
-std::filesystem::path mini_shelf(int goods) {
-    auto dir = testing_support::Harness::scratch_content_dir();
-    std::filesystem::create_directories(dir / "scenes");
-    std::ofstream(dir / "scenes/build_list.json") << R"({"scenes": ["mini"]})";
+void mini_shelf(testing_support::ScratchContent& dir, int goods) {
+    dir.write("scenes/build_list.json", R"({"scenes": ["mini"]})");
     std::string shelf;
     for (int i = 0; i < goods; ++i)
         shelf += std::string(i ? ", " : "") + R"({"name": "g)" + std::to_string(i) +
                  R"(", "components": [{"type": "SpriteRenderer", "sprite": "art/toys/Toys Sprite_)" +
                  std::to_string(10 + i) + R"(.svg"}]})";
-    std::ofstream(dir / "scenes/mini.json") << R"({"objects": [
+    dir.write("scenes/mini.json", R"({"objects": [
       {"name": "Content", "children": [
         {"name": "item", "components": [{"type": "SpriteRenderer"}]},
         {"name": "item", "components": [{"type": "SpriteRenderer"}]}]},
       {"name": "btn", "children": [)" + shelf + R"(]},
-      {"name": "ctrl", "components": [{"type": "scr_game_ctrl"}]}]})";
-    std::filesystem::create_directories(dir / "art");
-    std::filesystem::copy(MINIMART_CONTENT_DIR "/art/toys", dir / "art/toys", std::filesystem::copy_options::recursive);
-    return dir;
+      {"name": "ctrl", "components": [{"type": "scr_game_ctrl"}]}]})");
+    std::filesystem::create_directories(dir.root() / "art");
+    std::filesystem::copy(MINIMART_CONTENT_DIR "/art/toys", dir.root() / "art/toys",
+                          std::filesystem::copy_options::recursive);
 }
 
 // What the two rows ask for after start-up ("" for a row left empty).
@@ -90,10 +88,11 @@ std::vector<std::string> asked_on(testing_support::Harness& h) {
 TEST(ShelfTargets, WithThreeGoodsTheSearchWrapsPastTheEndToTheSecondGood) {
     // Only goods 1 and 2 can be asked for; a draw of the last good for the second row wraps to
     // index 0, which counts as taken, and goes on to 1.
-    auto dir = mini_shelf(3);
+    testing_support::ScratchContent dir;
+    mini_shelf(dir, 3);
     bool saw_order[2] = {false, false};
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
-        testing_support::Harness h(seed, dir);
+        testing_support::Harness h(seed, dir.root());
         std::vector<std::string> asked = asked_on(h);
         ASSERT_EQ(asked.size(), 2u);
         std::vector<std::string> sorted = asked;
@@ -111,9 +110,10 @@ TEST(ShelfTargets, AShelfTooSmallForTwoGoodsLeavesARowEmptyInsteadOfSearchingFor
     } cases[] = {{2, {"Toys Sprite_11", ""}}, {1, {"", ""}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.goods) + " goods");
-        auto dir = mini_shelf(c.goods);
+        testing_support::ScratchContent dir;
+        mini_shelf(dir, c.goods);
         for (std::uint32_t seed : {1u, 2u, 5u}) {
-            testing_support::Harness h(seed, dir);
+            testing_support::Harness h(seed, dir.root());
             EXPECT_EQ(asked_on(h), c.asked) << "seed " << seed;
             EXPECT_TRUE(h.logged("no free good")) << "seed " << seed;
         }

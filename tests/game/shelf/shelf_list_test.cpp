@@ -1,10 +1,9 @@
 // The department list of the shelf scenes: the trip's other departments with their check
 // marks, rows left empty hidden with their panel, and the list's scrolling and placement.
-#include <filesystem>
-#include <fstream>
 
 #include "engine/core/registry.h"
 #include "tests/game/shelf/shelf_fixture.h"
+#include "tests/support/scratch_content.h"
 
 using namespace shelf_test;
 
@@ -78,19 +77,16 @@ TEST(ShelfList, OtherDepartmentsFillTheRowsInTripOrderWithTheirCheckMarks) {
 
 namespace {
 
-std::filesystem::path list_scenes(const std::vector<std::string>& names) {
-    auto dir = testing_support::Harness::scratch_content_dir();
-    std::filesystem::create_directories(dir / "scenes");
+void list_scenes(testing_support::ScratchContent& dir, const std::vector<std::string>& names) {
     std::string list = R"({"scenes": [)";
     for (std::size_t i = 0; i < names.size(); ++i) {
         list += (i ? ", \"" : "\"") + names[i] + "\"";
-        std::ofstream(dir / "scenes" / (names[i] + ".json")) << R"({"objects": [
+        dir.write("scenes/" + names[i] + ".json", R"({"objects": [
           {"name": "board", "position": [3, 1.5, 2], "children": [
             {"name": "view", "position": [1, 0], "children": [
-              {"name": "Content", "position": [0, 0.5], "components": [{"type": "scr_scrollMenu"}]}]}]}]})";
+              {"name": "Content", "position": [0, 0.5], "components": [{"type": "scr_scrollMenu"}]}]}]}]})");
     }
-    std::ofstream(dir / "scenes/build_list.json") << list << "]}";
-    return dir;
+    dir.write("scenes/build_list.json", list + "]}");
 }
 
 }  // namespace
@@ -104,10 +100,11 @@ TEST(ShelfList, ThePanelStandsWhereItsSceneWantsItKeepingItsHeight) {
                           {"Cosmetics_", -22.411f},   {"Level_Toys", -7.361111f},     {"Level_Dress", -7.361111f}};
     std::vector<std::string> names;
     for (const Case& c : cases) names.emplace_back(c.scene);
-    auto dir = list_scenes(names);
+    testing_support::ScratchContent dir;
+    list_scenes(dir, names);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        testing_support::Harness h(1, dir);
+        testing_support::Harness h(1, dir.root());
         h->scenes().load_build_list();
         ASSERT_TRUE(h->scenes().load_now(c.scene));
         h.step();
@@ -117,8 +114,9 @@ TEST(ShelfList, ThePanelStandsWhereItsSceneWantsItKeepingItsHeight) {
 }
 
 TEST(ShelfList, ScrollsUpWithoutLimitAndBackDownToItsRestingHeight) {
-    auto dir = list_scenes({"Level_Toys"});
-    testing_support::Harness h(1, dir);
+    testing_support::ScratchContent dir;
+    list_scenes(dir, {"Level_Toys"});
+    testing_support::Harness h(1, dir.root());
     h->scenes().load_build_list();
     ASSERT_TRUE(h->scenes().load_now("Level_Toys"));
     h.step();
