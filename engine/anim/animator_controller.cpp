@@ -83,9 +83,11 @@ bool read_value(const json& v, ValueKind kind, Keyframe& key, Assets& assets, st
 }
 
 bool check_keys(const json& j, std::initializer_list<const char*> allowed, std::string& error) {
-    for (auto& [k, v] : j.items())
+    for (auto& item : j.items()) {
+        const std::string& k = item.key();  // a plain reference: clang before 16 cannot capture bindings
         if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }) == allowed.end())
             return error = "unknown key \"" + k + "\"", false;
+    }
     return true;
 }
 
