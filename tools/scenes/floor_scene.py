@@ -279,7 +279,7 @@ def arrow(name, sprite, op, right):
         {"type": "Button", "on_click": walk},
     ])
 
-objects.append(obj("HUD", comps=[{"type": "Canvas", "reference_resolution": [1024, 768], "match": 0.5, "sorting_order": 10}],
+objects.append(obj("HUD", comps=[{"type": "Canvas", "reference_resolution": [1024, 768], "match": 1, "sorting_order": 10}],
                    children=[choice("Cart_1", "art/ui/choice_trolley.svg", "Player_Trolly", "Cart_2"),
                              choice("Cart_2", "art/ui/choice_basket.svg", "Player_HandBasket_0", "Cart_1"),
                              arrow("Button_L", "art/ui/arrow_left.svg", "btn_left", False),
@@ -306,7 +306,7 @@ def scroll_tab(name, sprite, op, top):
          "on_release": [{"target": ML, "component": "scr_menu_list", "operation": "btn_scrollReset"}]},
     ])
 
-objects.append(obj("MenuCanvas", comps=[{"type": "Canvas", "reference_resolution": [1024, 768], "match": 0.5, "sorting_order": 5}],
+objects.append(obj("MenuCanvas", comps=[{"type": "Canvas", "reference_resolution": [1024, 768], "match": 1, "sorting_order": 5}],
                    children=[obj("menu_list", comment="The whole panel scrolls its entries under the two scroll tabs, so hiding it hides everything of the list.",
                        comps=[
                            rect((1, 1), (1, 1), pos=(-10, -10), size=(150, 560), pivot=(1, 1)),
