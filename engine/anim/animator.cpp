@@ -86,6 +86,28 @@ bool Animator::get_bool(std::string_view parameter) const {
     return parameters_[static_cast<std::size_t>(p)];
 }
 
+int Animator::parameter_id(std::string_view parameter) const {
+    // Before the first advance (a behaviour's start may come first) the controller may not be
+    // loaded yet; the service's copy has the same parameter list.
+    const AnimatorController* c = data_ && loaded_path_ == controller ? data_ : nullptr;
+    if (!c && !controller.empty()) c = world().service<Animators>().controller(controller);
+    int p = c ? c->find_parameter(parameter) : -1;
+    if (p < 0) write(const_cast<Animator&>(*this), "no parameter \"" + std::string(parameter) + "\"");
+    return p;
+}
+
+void Animator::set_bool(int parameter, bool value) {
+    if (parameter < 0 || !ensure_controller()) return;
+    auto p = static_cast<std::size_t>(parameter);
+    if (p < parameters_.size()) parameters_[p] = value;
+}
+
+bool Animator::get_bool(int parameter) const {
+    if (parameter < 0 || !data_) return false;
+    auto p = static_cast<std::size_t>(parameter);
+    return p < parameters_.size() && parameters_[p];
+}
+
 const std::string& Animator::current_state() const {
     return data_ && state_ >= 0 ? data_->states[static_cast<std::size_t>(state_)].name : no_state;
 }

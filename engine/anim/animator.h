@@ -5,6 +5,9 @@
 //   anim->set_bool("open", true);   // transitions react on the next advance
 //   anim->play("shake");            // jump to a state now; unknown names log and do nothing
 //
+//   int open = anim->parameter_id("open");  // once, where the behaviour takes its animator
+//   anim->set_bool(open, true);              // then every frame, without a name search
+//
 // A disabled animator (or one on an inactive object) does not advance. Enabling it again
 // starts its default state with the parameters back at their defaults.
 #include <map>
@@ -26,12 +29,20 @@ public:
     std::string controller;
 
     // Replaces the controller and starts its default state (when active and enabled).
+    // Parameter ids resolved before it belong to the old controller: resolve them again.
     void set_controller(std::string_view content_path);
     const AnimatorController* controller_data() const { return data_; }
 
     void play(std::string_view state);
     void set_bool(std::string_view parameter, bool value);
     bool get_bool(std::string_view parameter) const;
+    // The id of a parameter of the controller, -1 (one log line) when it has none of that
+    // name. An id stays good while the controller does, across disable and enable too.
+    int parameter_id(std::string_view parameter) const;
+    // By id: -1 or an id out of range does nothing and reads false, without a log line (the
+    // unknown name was reported when it was resolved).
+    void set_bool(int parameter, bool value);
+    bool get_bool(int parameter) const;
     // The playing state's name; "" before a controller is running.
     const std::string& current_state() const;
     bool is_in_state(std::string_view state) const { return current_state() == state; }

@@ -16,6 +16,13 @@ void MainLevel_PlayerHome::describe(engine::ClassBuilder<MainLevel_PlayerHome>& 
     c.operation("ButtonRight", &MainLevel_PlayerHome::ButtonRight);
 }
 
+void MainLevel_PlayerHome::start() {
+    if (engine::Animator* a = Char.get()) {
+        direction_ = a->parameter_id("Direction");
+        touch_moved_ = a->parameter_id("TouchMoved");
+    }
+}
+
 void MainLevel_PlayerHome::clamp_place() {
     engine::Vec3& p = object().transform.position;
     p.x = std::clamp(p.x, xBoundaryLowerLimit, xBoundaryUpperLimit);
@@ -25,9 +32,9 @@ void MainLevel_PlayerHome::clamp_place() {
 void MainLevel_PlayerHome::tell_direction(float movement) {
     engine::Animator* a = Char.get();
     if (!a) return;
-    if (movement < 0) a->set_bool("Direction", true);
-    if (movement > 0) a->set_bool("Direction", false);
-    a->set_bool("TouchMoved", true);
+    if (movement < 0) a->set_bool(direction_, true);
+    if (movement > 0) a->set_bool(direction_, false);
+    a->set_bool(touch_moved_, true);
 }
 
 void MainLevel_PlayerHome::update() {
@@ -40,7 +47,7 @@ void MainLevel_PlayerHome::update() {
         tell_direction(d);
     }
     if (input.touch_count() == 0)
-        if (engine::Animator* a = Char.get()) a->set_bool("TouchMoved", false);
+        if (engine::Animator* a = Char.get()) a->set_bool(touch_moved_, false);
 
     const engine::Vec2 mouse = input.mouse_position();
     if (input.mouse_went_down()) lastPosition = {mouse.x, mouse.y, 0};
@@ -51,7 +58,7 @@ void MainLevel_PlayerHome::update() {
         tell_direction(m);
     }
     if (input.mouse_went_up())
-        if (engine::Animator* a = Char.get()) a->set_bool("TouchMoved", false);
+        if (engine::Animator* a = Char.get()) a->set_bool(touch_moved_, false);
     clamp_place();
 }
 

@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::Animator> Char;
     engine::Vec3 lastPosition;
 
+    void start() override;
     void update() override;
     void ButtonLeft();
     void ButtonRight();
@@ -21,4 +22,7 @@ public:
 private:
     void clamp_place();
     void tell_direction(float movement);
+    // Of `Char`, resolved at start.
+    int direction_ = -1;
+    int touch_moved_ = -1;
 };

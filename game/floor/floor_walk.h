@@ -16,11 +16,17 @@ inline constexpr std::string_view basket_name = "Player_HandBasket_0";
 // child has picked one.
 engine::Object* active_cart(engine::World& world);
 
+// The id of the cart animator's "TouchMoved", resolved where a walker takes the animator;
+// -1 without one.
+int touch_moved_id(engine::Animator* anim);
+
 // One frame of a walk toward `target_x` at `speed` units per second. Returns true on the
 // frame the cart is found standing on the target (the walk is over; "TouchMoved" goes
 // false). Otherwise the cart faces the target (x scale exactly +1 or -1), "TouchMoved" is
 // true, and it moves straight toward the target, landing on it exactly, with z at 0.
-bool step_toward(engine::Object& cart, engine::Animator* anim, int target_x, float speed, float dt);
+// `touch_moved` is touch_moved_id(anim).
+bool step_toward(engine::Object& cart, engine::Animator* anim, int touch_moved, int target_x, float speed,
+                 float dt);
 
 // Writes the cart's name, world x and facing, as the return to the floor reads them.
 void store_cart_name(engine::World& world, const engine::Object& cart);

@@ -16,6 +16,7 @@ void scr_char_movement::describe(engine::ClassBuilder<scr_char_movement>& c) {
 void scr_char_movement::start() {
     x_pos = -1;
     anim = object().get_component<engine::Animator>();
+    touch_moved_ = floor_walk::touch_moved_id(anim.get());
     Button_R = world().find_any("Button_R");
     Button_L = world().find_any("Button_L");
 }
@@ -47,7 +48,7 @@ void scr_char_movement::btn_right() {
 
 void scr_char_movement::update() {
     if (x_pos < 0) return;
-    if (!floor_walk::step_toward(object(), anim.get(), x_pos, c_speed, world().clock().delta_time())) return;
+    if (!floor_walk::step_toward(object(), anim.get(), touch_moved_, x_pos, c_speed, world().clock().delta_time())) return;
     x_pos = -1;
     const float x = object().position().x;
     engine::Object* right = Button_R.get();

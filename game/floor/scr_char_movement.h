@@ -24,4 +24,7 @@ public:
     // x <= 42); -1 where the press does nothing.
     static int left_target(float x);
     static int right_target(float x);
+
+private:
+    int touch_moved_ = -1;
 };

@@ -44,6 +44,7 @@ engine::Routine scr_gotoBilling::enum_billing() {
     player = cart;
     floor_walk::store_cart_name(w, *cart);
     anim = cart->get_component<engine::Animator>();
+    touch_moved_ = floor_walk::touch_moved_id(anim.get());
     x_pos = 0;
     if (auto* walker = cart->get_component<scr_char_movement>()) walker->x_pos = -1;
     floor_walk::set_arrows_active(w, false);
@@ -52,7 +53,7 @@ engine::Routine scr_gotoBilling::enum_billing() {
 
 void scr_gotoBilling::update() {
     if (engine::Object* cart = player.get(); cart && x_pos >= 0) {
-        if (!floor_walk::step_toward(*cart, anim.get(), x_pos, c_speed, world().clock().delta_time())) return;
+        if (!floor_walk::step_toward(*cart, anim.get(), touch_moved_, x_pos, c_speed, world().clock().delta_time())) return;
         x_pos = -1;
         floor_walk::store_cart_place(world(), *cart);
         start_routine(enum_load(), "enum_load");

@@ -32,5 +32,6 @@ private:
     engine::Routine enum_billing();
     engine::Routine enum_load();
     bool running_ = false;
+    int touch_moved_ = -1;  // of `anim`, resolved when the walk takes the cart
     engine::Ref<LoadingScriptController> watched_;
 };

@@ -12,6 +12,10 @@ void scr_idelHai::describe(engine::ClassBuilder<scr_idelHai>& c) {
 
 void scr_idelHai::start() {
     anim = object().get_component<engine::Animator>();
+    if (engine::Animator* a = anim.get()) {
+        hai_ = a->parameter_id("hai");
+        touch_moved_ = a->parameter_id("TouchMoved");
+    }
     aud = object().get_component<engine::AudioSource>();
     start_routine(enum_idle(), "enum_idle");
 }
@@ -38,20 +42,20 @@ engine::Routine scr_idelHai::enum_idle() {
     co_await engine::wait_seconds(idle_seconds);
     engine::Animator* a = anim.get();
     // A cart that is walking ends the wait without waving; the next touch starts it again.
-    if (a && a->get_bool("TouchMoved")) co_return;
-    if (a) a->set_bool("hai", true);
+    if (a && a->get_bool(touch_moved_)) co_return;
+    if (a) a->set_bool(hai_, true);
     start_routine(enum_hai(), "enum_hai");
 }
 
 engine::Routine scr_idelHai::enum_hai() {
     co_await engine::wait_seconds(wave_seconds);
     if (engine::AudioSource* source = aud.get(); source && source->enabled()) source->play();
-    if (engine::Animator* a = anim.get()) a->set_bool("hai", false);
+    if (engine::Animator* a = anim.get()) a->set_bool(hai_, false);
     start_routine(enum_idle(), "enum_idle");
 }
 
 void scr_idelHai::fixed_update() {
     if (world().input().touch_count() < 1) return;
-    if (engine::Animator* a = anim.get()) a->set_bool("hai", false);
+    if (engine::Animator* a = anim.get()) a->set_bool(hai_, false);
     restart_idle();
 }

@@ -23,4 +23,7 @@ private:
     void restart_idle();
     engine::Routine enum_idle();
     engine::Routine enum_hai();
+    // Of `anim`, resolved at start.
+    int hai_ = -1;
+    int touch_moved_ = -1;
 };

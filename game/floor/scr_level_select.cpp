@@ -81,6 +81,7 @@ void scr_level_select::fn_level_click() {
     player = cart;
     floor_walk::store_cart_name(w, *cart);
     anim = cart->get_component<engine::Animator>();
+    touch_moved_ = floor_walk::touch_moved_id(anim.get());
     x_pos = engine::round_half_even(object().position().x);
     floor_walk::set_arrows_interactable(w, false);
     if (auto* drag = cart->get_component<Camera_Touch>()) drag->set_enabled(false);
@@ -89,7 +90,7 @@ void scr_level_select::fn_level_click() {
 
 void scr_level_select::update() {
     if (engine::Object* cart = player.get(); cart && x_pos >= 0) {
-        if (!floor_walk::step_toward(*cart, anim.get(), x_pos, c_speed, world().clock().delta_time())) return;
+        if (!floor_walk::step_toward(*cart, anim.get(), touch_moved_, x_pos, c_speed, world().clock().delta_time())) return;
         x_pos = -1;
         floor_walk::store_cart_place(world(), *cart);
         if (auto* source = object().get_component<engine::AudioSource>()) source->play();

@@ -40,6 +40,7 @@ private:
     engine::Routine enum_open();
     void give_floor_back();
     bool opening_ = false;
+    int touch_moved_ = -1;  // of `anim`, resolved when the tap takes the cart
     engine::Ref<LoadingScriptController> watched_;
 };
 

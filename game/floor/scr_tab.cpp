@@ -42,6 +42,7 @@ T* first_empty(engine::Object& root) {
 void scr_tab::start() {
     engine::World& w = world();
     anim = object().get_component<engine::Animator>();
+    if (engine::Animator* a = anim.get()) finish_id_ = a->parameter_id("finish");
     const bool new_trip = w.settings().get_string("cart_name").empty();
     if (new_trip) stage = "scale_up";
 
@@ -136,7 +137,7 @@ void scr_tab::shrink(float dt) {
     }
     stage.clear();
     t.scale = {0, 0, 1};
-    const bool done = anim && anim->get_bool("finish");
+    const bool done = anim && anim->get_bool(finish_id_);
     floor_walk::set_arrows_active(w, !done);
     floor_walk::set_drag_enabled(w, !done);
     if (engine::ScrollView* view = menu_list.get()) view->object().set_active(true);

@@ -43,4 +43,5 @@ private:
     void grow(float dt);
     void shrink(float dt);
     bool a_cart_is_active() const;
+    int finish_id_ = -1;  // of `anim`'s "finish"
 };

@@ -245,6 +245,47 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing) {
     EXPECT_GT(anim_->state_time(), time);
 }
 
+TEST_F(AnimatorTest, ParameterIdsAreResolvedOnceAndOutliveRestarts) {
+    const int open = anim_->parameter_id("open");
+    const int broken = anim_->parameter_id("broken");
+    ASSERT_GE(open, 0);
+    ASSERT_GE(broken, 0);
+    ASSERT_NE(open, broken);
+    anim_->set_bool(open, true);
+    EXPECT_TRUE(anim_->get_bool("open"));
+    EXPECT_FALSE(anim_->get_bool(broken));
+    h().step();
+    EXPECT_EQ(anim_->current_state(), "opening");
+
+    // A restart resets the values, not the list the ids point into.
+    anim_->set_enabled(false);
+    anim_->set_enabled(true);
+    EXPECT_FALSE(anim_->get_bool(open));
+    anim_->set_bool(open, true);
+    h().step();
+    EXPECT_EQ(anim_->current_state(), "opening");
+
+    // Resolved before its controller ever ran (a behaviour's start may come first).
+    auto* late = h()->create_object("late").add_component<Animator>();
+    late->set_enabled(false);
+    late->controller = "anim/door.json";
+    EXPECT_EQ(late->parameter_id("broken"), broken);
+    EXPECT_FALSE(late->get_bool(broken));
+
+    // Unknown: one log line when resolved, then silence; ids out of range touch nothing.
+    std::size_t lines = h()->log().lines().size();
+    const int nope = anim_->parameter_id("nope");
+    EXPECT_EQ(nope, -1);
+    EXPECT_TRUE(h().logged("no parameter \"nope\""));
+    for (int id : {nope, 2, 99}) {
+        anim_->set_bool(id, true);
+        EXPECT_FALSE(anim_->get_bool(id)) << id;
+    }
+    EXPECT_EQ(h()->log().lines().size(), lines + 1);
+    EXPECT_TRUE(anim_->get_bool(open));
+    EXPECT_FALSE(anim_->get_bool(broken));
+}
+
 TEST(AnimatorController, BadControllersAreRefusedWithTheReason) {
     Harness h;
     struct Case {
