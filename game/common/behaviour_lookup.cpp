@@ -1,5 +1,7 @@
 #include "game/common/behaviour_lookup.h"
 
+#include "engine/audio/audio_source.h"
+
 namespace game {
 
 engine::Component* find_behaviour(engine::Object& object, std::string_view class_name) {
@@ -16,6 +18,11 @@ bool set_behaviour_enabled(engine::Object* object, std::string_view class_name, 
     if (!c) return false;
     c->set_enabled(enabled);
     return true;
+}
+
+void play_sound_of(engine::World& world, std::string_view object_name) {
+    if (engine::Object* o = world.find(object_name))
+        if (auto* source = o->get_component<engine::AudioSource>()) source->play();
 }
 
 bool call_behaviour(engine::Object* object, std::string_view class_name, std::string_view operation,

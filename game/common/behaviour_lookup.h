@@ -14,6 +14,8 @@ namespace game {
 engine::Component* find_behaviour(engine::Object& object, std::string_view class_name);
 // Enables or disables that component; false when the object has none.
 bool set_behaviour_enabled(engine::Object* object, std::string_view class_name, bool enabled);
+// Plays the audio source of the active object of that name; nothing when either is missing.
+void play_sound_of(engine::World& world, std::string_view object_name);
 // Calls an operation of that component by name; false when missing.
 bool call_behaviour(engine::Object* object, std::string_view class_name, std::string_view operation,
                     const engine::Argument& argument = {});

@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
+#include "game/common/behaviour_lookup.h"
 
 ENGINE_REGISTER(BasketAnimation)
 
@@ -28,6 +29,5 @@ void BasketAnimation::Adio_Help() {
 }
 
 void BasketAnimation::fn_mng() {
-    if (engine::Object* o = world().find("aud_mng"))
-        if (auto* s = o->get_component<engine::AudioSource>()) s->play();
+    game::play_sound_of(world(), "aud_mng");
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
+#include "game/common/behaviour_lookup.h"
 #include "game/floor/floor_walk.h"
 
 ENGINE_REGISTER(scr_gotoGift)
@@ -13,8 +14,7 @@ void scr_gotoGift::describe(engine::ClassBuilder<scr_gotoGift>& c) {
 
 void scr_gotoGift::fn_gotoGift() {
     engine::World& w = world();
-    if (engine::Object* o = w.find("aud_btnPress"))
-        if (auto* click = o->get_component<engine::AudioSource>()) click->play();
+    game::play_sound_of(w, "aud_btnPress");
     player = floor_walk::active_cart(w);
     if (engine::Object* cart = player.get()) {
         floor_walk::store_cart_name(w, *cart);

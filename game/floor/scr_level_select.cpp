@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
 #include "engine/ui/image.h"
+#include "game/common/behaviour_lookup.h"
 #include "game/floor/Camera_Touch.h"
 #include "game/floor/floor_walk.h"
 #include "game/floor/scr_char_movement.h"
@@ -20,11 +21,6 @@ void scr_level_select::describe(engine::ClassBuilder<scr_level_select>& c) {
 }
 
 namespace {
-
-void play_sound_of(engine::World& world, std::string_view object_name) {
-    if (engine::Object* o = world.find(object_name))
-        if (auto* source = o->get_component<engine::AudioSource>()) source->play();
-}
 
 bool any_record(engine::World& world, std::string_view level_name, bool lvlDetails::*flag) {
     scr_level_ctrl* trip = scr_level_ctrl::find(world);
@@ -65,13 +61,13 @@ bool scr_level_select::any_walk_running(engine::World& world) {
 
 void scr_level_select::fn_level_click() {
     engine::World& w = world();
-    play_sound_of(w, "aud_btnPress");
+    game::play_sound_of(w, "aud_btnPress");
     if (!fn_checkIfActive()) {
-        play_sound_of(w, "aud_wrong");
+        game::play_sound_of(w, "aud_wrong");
         return;
     }
     if (fn_checkIfFinish()) {
-        play_sound_of(w, "aud_already_have");
+        game::play_sound_of(w, "aud_already_have");
         return;
     }
     // The answers above move nothing, so every tap gets them; only a second walk must wait.

@@ -6,6 +6,7 @@
 #include "engine/audio/particle_system.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/common/behaviour_lookup.h"
 #include "game/shelf/other_levels.h"
 #include "game/shelf/scr_blink.h"
 #include "game/shelf/scr_scrollMenu.h"
@@ -20,8 +21,6 @@ engine::AudioSource* voice_of(engine::Object* o) {
 void play(engine::AudioSource* source) {
     if (source) source->play();
 }
-
-void play_sound_of(engine::World& w, std::string_view name) { play(voice_of(w.find(name))); }
 
 void play_effect_of(engine::World& w, std::string_view name) {
     if (engine::Object* o = w.find(name))
@@ -129,7 +128,7 @@ void ShelfPickingGame::click(engine::Object* tapped) {
 
     engine::AudioSource* voice = voice_of(tapped);
     if (!voice || !voice->enabled()) {
-        play_sound_of(w, "alreadyBot");
+        game::play_sound_of(w, "alreadyBot");
         return;
     }
 
@@ -204,7 +203,7 @@ void ShelfPickingGame::fly_to_centre(float dt) {
 engine::Routine ShelfPickingGame::enum_pause() {
     if (img)
         if (auto* fx = img->get_component<engine::ParticleSystem>()) fx->play();
-    play_sound_of(world(), "tick");
+    game::play_sound_of(world(), "tick");
     s_movement.clear();
     co_await engine::wait_seconds(4);
     s_movement = "to_pos";
@@ -254,11 +253,11 @@ engine::Routine ShelfPickingGame::enum_completAud() {
     fn_passToCart(spr1, cart_size(0), aud1 ? aud1->clip : nullptr);
     fn_passToCart(spr2, cart_size(1), aud2 ? aud2->clip : nullptr);
     s_movement.clear();
-    play_sound_of(w, "aud_party");
+    game::play_sound_of(w, "aud_party");
     play_effect_of(w, "partyR");
     play_effect_of(w, "partyL");
-    play_sound_of(w, "aud_wellDone");
-    play_sound_of(w, "aud_chear");
+    game::play_sound_of(w, "aud_wellDone");
+    game::play_sound_of(w, "aud_chear");
     co_await engine::wait_seconds(2);
     start_routine(enum_complet(), "enum_complet");
 }
