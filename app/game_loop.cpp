@@ -29,7 +29,9 @@ double thread_cpu_ms() {
 double process_cpu_ms() {
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -39,7 +41,8 @@ fs::path find_content(const ProgramOptions& o) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path candidate : {exe.parent_path() / "content", exe.parent_path() / ".." / "share" / "minimart" / "content"})
+        for (fs::path candidate : {exe.parent_path() / "content",
+                                   exe.parent_path() / ".." / "share" / "minimart" / "content"})
             if (fs::exists(candidate / "scenes" / "build_list.json", ec)) return candidate;
     }
     return MINIMART_CONTENT_DIR;
@@ -62,8 +65,10 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         sdl.software_renderer = options.software_renderer;
         sdl.keep_frame_copy = !options.screenshot.empty();
         sdl.log = [this](const std::string& line) {
-            if (world_) world_->log().write(line);
-            else std::fprintf(stderr, "%s\n", line.c_str());
+            if (world_)
+                world_->log().write(line);
+            else
+                std::fprintf(stderr, "%s\n", line.c_str());
         };
         sdl_ = engine::SdlBackend::create(sdl, error);
         if (!sdl_) return false;
@@ -78,7 +83,8 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         error = "cannot read the build list in " + world_options.content_root.string();
         return false;
     }
-    std::string scene = options.scene.empty() ? world_->scenes().build_list().front() : options.scene;
+    std::string scene =
+        options.scene.empty() ? world_->scenes().build_list().front() : options.scene;
     if (!world_->scenes().load_now(scene)) {
         error = "cannot start in scene \"" + scene + "\" (see the log above)";
         return false;
@@ -106,7 +112,9 @@ bool GameLoop::frame() {
     ++frames_;
     const double cpu_ms = thread_cpu_ms() - cpu_start;
     if (first_frame_ms_ < 0) {
-        first_frame_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+        first_frame_ms_ =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
+                .count();
         // From here on the run is the scene, not the start: measure its CPU share from now.
         loop_wall_start_ = std::chrono::steady_clock::now();
         loop_process_cpu_start_ = process_cpu_ms();
@@ -114,12 +122,14 @@ bool GameLoop::frame() {
     if (options_.stats) cpu_frame_ms_.push_back(cpu_ms);
     if (options_.frames > 0 && frames_ >= options_.frames) {
         if (!options_.screenshot.empty() && sdl_ && !sdl_->save_screenshot(options_.screenshot))
-            std::fprintf(stderr, "minimart: could not save %s\n", options_.screenshot.string().c_str());
+            std::fprintf(stderr, "minimart: could not save %s\n",
+                         options_.screenshot.string().c_str());
         return false;
     }
     if (world_->quit_requested()) return false;
     // Without a window nothing paces the loop, so it sleeps out the rest of its frame.
-    if (!sdl_ && options_.frames < 0) std::this_thread::sleep_until(wall_start + std::chrono::microseconds(16667));
+    if (!sdl_ && options_.frames < 0)
+        std::this_thread::sleep_until(wall_start + std::chrono::microseconds(16667));
     return true;
 }
 
@@ -127,17 +137,23 @@ void GameLoop::finish() {
     if (options_.stats && !cpu_frame_ms_.empty()) {
         std::vector<double> sorted = cpu_frame_ms_;
         std::sort(sorted.begin(), sorted.end());
-        auto at = [&](double q) { return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))]; };
-        std::printf("frames %zu, cpu per frame: median %.3f ms, p99 %.3f ms, max %.3f ms; first frame after %.1f ms\n",
-                    sorted.size(), at(0.5), at(0.99), sorted.back(), first_frame_ms_);
-        const double wall_ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loop_wall_start_).count();
+        auto at = [&](double q) {
+            return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
+        };
+        std::printf(
+            "frames %zu, cpu per frame: median %.3f ms, p99 %.3f ms, max %.3f ms; first frame "
+            "after %.1f ms\n",
+            sorted.size(), at(0.5), at(0.99), sorted.back(), first_frame_ms_);
+        const double wall_ms = std::chrono::duration<double, std::milli>(
+                                   std::chrono::steady_clock::now() - loop_wall_start_)
+                                   .count();
         if (wall_ms > 0)
-            std::printf("after the first frame: %.1f s, process cpu %.1f%% of one core", wall_ms / 1e3,
+            std::printf("after the first frame: %.1f s, process cpu %.1f%% of one core",
+                        wall_ms / 1e3,
                         100.0 * (process_cpu_ms() - loop_process_cpu_start_) / wall_ms);
         if (sdl_)
-            std::printf(", %ld of %ld frames repeated the one before (not painted)", sdl_->frames_repeated(),
-                        sdl_->frames_presented());
+            std::printf(", %ld of %ld frames repeated the one before (not painted)",
+                        sdl_->frames_repeated(), sdl_->frames_presented());
         std::printf("\n");
     }
     world_.reset();

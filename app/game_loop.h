@@ -11,14 +11,14 @@
 #include "engine/core/world.h"
 
 class GameLoop {
-public:
+  public:
     // False with a message when the game cannot start.
     bool start(const ProgramOptions& options, std::string& error);
     // One frame; false once the game should end.
     bool frame();
     void finish();
 
-private:
+  private:
     ProgramOptions options_;
     std::unique_ptr<engine::SdlBackend> sdl_;
     std::unique_ptr<engine::World> world_;

@@ -25,7 +25,8 @@ std::optional<engine::Vec2> screen_point_of(engine::World& world, const std::str
 }
 }  // namespace
 
-std::optional<InputScript> InputScript::load(const std::filesystem::path& file, std::string& error) {
+std::optional<InputScript> InputScript::load(const std::filesystem::path& file,
+                                             std::string& error) {
     std::ifstream in(file);
     if (!in) {
         error = "cannot read the input script " + file.string();
@@ -47,16 +48,20 @@ std::optional<InputScript> InputScript::load(const std::filesystem::path& file, 
             c.kind = Command::Kind::tap_object;
             // The rest of the line: object names may hold spaces ("Toys Sprite_18").
             std::getline(words >> std::ws, c.object);
-            while (!c.object.empty() && (c.object.back() == ' ' || c.object.back() == '\r')) c.object.pop_back();
+            while (!c.object.empty() && (c.object.back() == ' ' || c.object.back() == '\r'))
+                c.object.pop_back();
             ok = !c.object.empty();
         } else if (ok && kind == "drag") {
             c.kind = Command::Kind::drag;
-            ok = static_cast<bool>(words >> c.from.x >> c.from.y >> c.to.x >> c.to.y >> c.frames) && c.frames >= 1;
+            ok = static_cast<bool>(words >> c.from.x >> c.from.y >> c.to.x >> c.to.y >> c.frames) &&
+                 c.frames >= 1;
         } else {
             ok = false;
         }
         if (!ok) {
-            error = file.string() + ":" + std::to_string(number) + ": expected \"FRAME tap X Y\", \"FRAME tap-object NAME\" or \"FRAME drag X1 Y1 X2 Y2 FRAMES\"";
+            error = file.string() + ":" + std::to_string(number) +
+                    ": expected \"FRAME tap X Y\", \"FRAME tap-object NAME\" or \"FRAME drag X1 Y1 "
+                    "X2 Y2 FRAMES\"";
             return std::nullopt;
         }
         script.commands_.push_back(c);
@@ -70,11 +75,15 @@ void InputScript::feed(engine::World& world, long frame) {
         if (c.kind == Command::Kind::drag) {
             long step = frame - c.frame;
             if (step < 0 || step > c.frames + 1) continue;
-            float t = static_cast<float>(step > c.frames ? c.frames : step) / static_cast<float>(c.frames);
+            float t = static_cast<float>(step > c.frames ? c.frames : step) /
+                      static_cast<float>(c.frames);
             engine::Vec2 at = c.from + (c.to - c.from) * t;
-            if (step == 0) touch(world, Kind::touch_down, at);
-            else if (step <= c.frames) touch(world, Kind::touch_move, at);
-            else touch(world, Kind::touch_up, at);
+            if (step == 0)
+                touch(world, Kind::touch_down, at);
+            else if (step <= c.frames)
+                touch(world, Kind::touch_move, at);
+            else
+                touch(world, Kind::touch_up, at);
             continue;
         }
         if (frame != c.frame && frame != c.frame + 1) continue;
@@ -82,7 +91,8 @@ void InputScript::feed(engine::World& world, long frame) {
         if (c.kind == Command::Kind::tap_object) {
             at = screen_point_of(world, c.object);
             if (!at) {
-                if (frame == c.frame) world.log().write("script: no active object \"" + c.object + "\" to tap");
+                if (frame == c.frame)
+                    world.log().write("script: no active object \"" + c.object + "\" to tap");
                 continue;
             }
         }

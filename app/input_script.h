@@ -18,13 +18,13 @@ class World;
 }
 
 class InputScript {
-public:
+  public:
     // nullopt with `error` naming the line on bad input.
     static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
     // Queues this frame's touches into the world's input.
     void feed(engine::World& world, long frame);
 
-private:
+  private:
     struct Command {
         long frame = 0;
         enum class Kind { tap, tap_object, drag } kind = Kind::tap;

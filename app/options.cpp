@@ -16,7 +16,8 @@ const char* usage_text() {
     return "usage: minimart [options]\n"
            "  --scene NAME        start in this scene of the build list (default: the intro)\n"
            "  --seed N            seed the random source (a repeatable run)\n"
-           "  --data-dir DIR      keep stored settings and saves in DIR (default: the user's data folder)\n"
+           "  --data-dir DIR      keep stored settings and saves in DIR (default: the user's data "
+           "folder)\n"
            "  --content DIR       read scenes, art and sounds from DIR\n"
            "  --window WxH        window size (default 1280x720)\n"
            "  --fullscreen        fill the screen\n"
@@ -63,8 +64,8 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
             std::string s = v;
             auto x = s.find('x');
             if (x == std::string::npos || !parse_number(s.substr(0, x).c_str(), o.width) ||
-                !parse_number(s.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64 || o.width > 16384 ||
-                o.height > 16384)
+                !parse_number(s.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64 ||
+                o.width > 16384 || o.height > 16384)
                 return "--window needs a size like 1024x768";
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
@@ -74,7 +75,8 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
             o.headless = true;
         } else if (a == "--frames") {
             const char* v = value("N");
-            if (!v || !parse_number(v, o.frames) || o.frames < 1) return "--frames needs a positive number";
+            if (!v || !parse_number(v, o.frames) || o.frames < 1)
+                return "--frames needs a positive number";
         } else if (a == "--screenshot") {
             const char* v = value("FILE");
             if (!v || !*v) return "--screenshot needs a file name";
@@ -90,6 +92,7 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
         }
     }
     if (!o.screenshot.empty() && o.frames < 0) return "--screenshot needs --frames N";
-    if (!o.screenshot.empty() && o.headless) return "--screenshot needs a window (leave out --headless)";
+    if (!o.screenshot.empty() && o.headless)
+        return "--screenshot needs a window (leave out --headless)";
     return std::nullopt;
 }

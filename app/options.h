@@ -17,7 +17,7 @@ struct ProgramOptions {
     bool software_renderer = false;
     long frames = -1;  // stop after this many frames; -1: run until closed
     std::filesystem::path screenshot;
-    bool stats = false;  // print frame-time figures at exit
+    bool stats = false;            // print frame-time figures at exit
     std::filesystem::path script;  // scripted touches; frames then advance by a fixed 1/60 s
     bool help = false;
 };

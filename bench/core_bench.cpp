@@ -2,11 +2,11 @@
 // sequences. Goals: the frame in at most 100 us, the load in at most 20 ms.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // A behaviour that does a little work every frame, as the floor's walkers do.
 class bench_mover : public engine::Component {
     ENGINE_CLASS(bench_mover)
-public:
+  public:
     float speed = 1;
     engine::Vec3 direction{1, 0, 0};
     engine::Ref<engine::Object> target;
@@ -33,7 +33,7 @@ public:
 // Fields only, no per-frame hook.
 class bench_still : public engine::Component {
     ENGINE_CLASS(bench_still)
-public:
+  public:
     int value = 0;
     std::string text;
 };
@@ -99,14 +99,17 @@ void BM_FrameOf2000Objects(benchmark::State& state) {
 BENCHMARK(BM_FrameOf2000Objects)->Unit(benchmark::kMicrosecond);
 
 fs::path write_big_scene() {
-    fs::path content = fs::temp_directory_path() / ("minimart-bench-content-" + std::to_string(::getpid()));
+    fs::path content =
+        fs::temp_directory_path() / ("minimart-bench-content-" + std::to_string(::getpid()));
     fs::create_directories(content / "scenes");
     std::ofstream(content / "scenes/build_list.json") << R"({"scenes": ["big", "empty"]})";
     std::ofstream(content / "scenes/empty.json") << R"({"objects": []})";
     nlohmann::json objects = nlohmann::json::array();
     int count = 0;
     for (int s = 0; s < 100; ++s) {
-        nlohmann::json shelf = {{"name", "shelf_" + std::to_string(s)}, {"position", {s * 2.5, 0}}, {"children", nlohmann::json::array()}};
+        nlohmann::json shelf = {{"name", "shelf_" + std::to_string(s)},
+                                {"position", {s * 2.5, 0}},
+                                {"children", nlohmann::json::array()}};
         ++count;
         for (int i = 0; i < 19; ++i) {
             nlohmann::json item = {{"name", "item_" + std::to_string(i)},
@@ -164,14 +167,16 @@ void BM_TenThousandSequences(benchmark::State& state) {
     engine::World world(quiet_options(MINIMART_CONTENT_DIR));
     std::vector<bench_still*> owners;
     for (int i = 0; i < 100; ++i)
-        owners.push_back(world.create_object("owner_" + std::to_string(i)).add_component<bench_still>());
+        owners.push_back(
+            world.create_object("owner_" + std::to_string(i)).add_component<bench_still>());
     int finished = 0;
     for (auto _ : state) {
         for (auto* o : owners)
             for (int k = 0; k < 100; ++k) o->start_routine(three_frames(finished));
         for (int f = 0; f < 3; ++f) world.tick(1.0f / 60);
     }
-    if (finished != 10000 * static_cast<int>(state.iterations())) state.SkipWithError("not every sequence ended");
+    if (finished != 10000 * static_cast<int>(state.iterations()))
+        state.SkipWithError("not every sequence ended");
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_TenThousandSequences)->Unit(benchmark::kMillisecond);

@@ -35,8 +35,8 @@ struct Scene {
         const int columns = 40;
         for (int i = 0; i < count; ++i) {
             engine::Object& o = world->create_object("box_" + std::to_string(i));
-            o.transform.position = {static_cast<float>(i % columns), static_cast<float>(i / columns),
-                                    static_cast<float>(i % 3)};
+            o.transform.position = {static_cast<float>(i % columns),
+                                    static_cast<float>(i / columns), static_cast<float>(i % 3)};
             auto* r = o.add_component<engine::SpriteRenderer>();
             r->sprite = &sprite;
             r->set_sorting_layer(layers[i % 4]);
@@ -65,7 +65,8 @@ void BM_PointQuery(benchmark::State& state) {
         found += c != nullptr;
         benchmark::DoNotOptimize(c);
     }
-    state.counters["hit_rate"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["hit_rate"] =
+        static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PointQuery)->Arg(1000);
 

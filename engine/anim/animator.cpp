@@ -19,12 +19,17 @@ const std::string no_state;
 
 void write(Animator& a, const std::string& what) {
     const AnimatorController* c = a.controller_data();
-    a.world().log().write("anim: [" + (c ? c->path : a.controller) + "] " + a.object().name() + ": " + what);
+    a.world().log().write("anim: [" + (c ? c->path : a.controller) + "] " + a.object().name() +
+                          ": " + what);
 }
 }  // namespace
 
-void Animator::attached() { world().service<Animators>().add(*this); }
-void Animator::detached() { world().service<Animators>().remove(*this); }
+void Animator::attached() {
+    world().service<Animators>().add(*this);
+}
+void Animator::detached() {
+    world().service<Animators>().remove(*this);
+}
 
 void Animator::on_enable() {
     // Enabling (again) always starts over: default state, default parameters.
@@ -92,7 +97,8 @@ int Animator::parameter_id(std::string_view parameter) const {
     const AnimatorController* c = data_ && loaded_path_ == controller ? data_ : nullptr;
     if (!c && !controller.empty()) c = world().service<Animators>().controller(controller);
     int p = c ? c->find_parameter(parameter) : -1;
-    if (p < 0) write(const_cast<Animator&>(*this), "no parameter \"" + std::string(parameter) + "\"");
+    if (p < 0)
+        write(const_cast<Animator&>(*this), "no parameter \"" + std::string(parameter) + "\"");
     return p;
 }
 
@@ -139,10 +145,12 @@ void Animator::bind_tracks() {
         b.track = &track;
         b.object = target;
         if (track.property == TrackProperty::component) {
-            const ClassInfo* type =
-                track.component_type.empty() ? nullptr : Registry::global().find(track.component_type);
+            const ClassInfo* type = track.component_type.empty()
+                                        ? nullptr
+                                        : Registry::global().find(track.component_type);
             if (!track.component_type.empty() && !type) {
-                write(*this, "state \"" + state.name + "\": unknown component \"" + track.component_type + "\"");
+                write(*this, "state \"" + state.name + "\": unknown component \"" +
+                                 track.component_type + "\"");
                 continue;
             }
             Component* enable_fallback = nullptr;
@@ -168,8 +176,8 @@ void Animator::bind_tracks() {
                 b.property = -1;
             }
             if (!b.component) {
-                write(*this, "state \"" + state.name + "\": nothing on \"" + target->name() + "\" has property \"" +
-                                 track.property_name + "\"");
+                write(*this, "state \"" + state.name + "\": nothing on \"" + target->name() +
+                                 "\" has property \"" + track.property_name + "\"");
                 continue;
             }
         }
@@ -210,18 +218,27 @@ void Animator::apply_tracks(float t) {
         AnimatedValue v = k0.value;
         Vec2 vec = k0.vector;
         switch (b.track->kind) {
-            case ValueKind::number: v.number = k0.value.number + (k1.value.number - k0.value.number) * f; break;
-            case ValueKind::vector: vec = k0.vector + (k1.vector - k0.vector) * f; break;
-            case ValueKind::color: v.color = lerp(k0.value.color, k1.value.color, f); break;
+            case ValueKind::number:
+                v.number = k0.value.number + (k1.value.number - k0.value.number) * f;
+                break;
+            case ValueKind::vector:
+                vec = k0.vector + (k1.vector - k0.vector) * f;
+                break;
+            case ValueKind::color:
+                v.color = lerp(k0.value.color, k1.value.color, f);
+                break;
             case ValueKind::sprite:
-            case ValueKind::flag: break;  // step: the last key reached holds
+            case ValueKind::flag:
+                break;  // step: the last key reached holds
         }
         switch (b.track->property) {
             case TrackProperty::position:
                 o->transform.position.x = vec.x;
                 o->transform.position.y = vec.y;
                 break;
-            case TrackProperty::rotation: o->transform.rotation = v.number; break;
+            case TrackProperty::rotation:
+                o->transform.rotation = v.number;
+                break;
             case TrackProperty::scale:
                 o->transform.scale.x = vec.x;
                 o->transform.scale.y = vec.y;
@@ -291,9 +308,10 @@ bool Animator::take_transition(bool clip_ended) {
         if (t.from >= 0 && t.from != state_) continue;
         if (t.from < 0 && t.to == state_) continue;  // "any" never restarts the playing state
         if (t.at_end && !clip_ended) continue;
-        bool hold = std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) {
-            return parameters_[static_cast<std::size_t>(c.parameter)] == c.value;
-        });
+        bool hold =
+            std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) {
+                return parameters_[static_cast<std::size_t>(c.parameter)] == c.value;
+            });
         if (!hold) continue;
         start_state(t.to);
         return true;
@@ -334,7 +352,9 @@ void Animators::after_update() {
             if (a->is_active_and_enabled()) a->advance(dt);
 }
 
-void Animators::add(Animator& animator) { animators_.emplace_back(&animator); }
+void Animators::add(Animator& animator) {
+    animators_.emplace_back(&animator);
+}
 
 void Animators::remove(Animator& animator) {
     // The leaving animator's handle may already read empty: drop every empty one too.
@@ -345,7 +365,8 @@ void Animators::remove(Animator& animator) {
 }
 
 const AnimatorController* Animators::controller(std::string_view content_path) {
-    if (auto it = controllers_.find(content_path); it != controllers_.end()) return it->second.get();
+    if (auto it = controllers_.find(content_path); it != controllers_.end())
+        return it->second.get();
     if (failed_.count(content_path)) return nullptr;
     std::string error;
     std::optional<std::string> text = world().assets().read_text(content_path, &error);
@@ -357,7 +378,8 @@ const AnimatorController* Animators::controller(std::string_view content_path) {
     return add_controller(std::string(content_path), *text);
 }
 
-const AnimatorController* Animators::add_controller(std::string content_path, std::string_view json_text) {
+const AnimatorController* Animators::add_controller(std::string content_path,
+                                                    std::string_view json_text) {
     std::string error;
     std::optional<AnimatorController> parsed =
         parse_animator_controller(json_text, content_path, world().assets(), error);

@@ -24,7 +24,7 @@ namespace engine {
 
 class Animator : public Component {
     ENGINE_CLASS(Animator)
-public:
+  public:
     // Content path of the controller, e.g. "anim/door.json".
     std::string controller;
 
@@ -59,14 +59,14 @@ public:
     void detached() override;
     void on_enable() override;
 
-private:
+  private:
     void play_operation(std::string state) { play(state); }
     struct Binding {
         const AnimationTrack* track = nullptr;
         Ref<Object> object;
         Ref<Component> component;
         int property = -1;
-        int property_y = -1;  // second index for two-number component properties
+        int property_y = -1;     // second index for two-number component properties
         std::size_t cursor = 0;  // last key segment used, to skip the search next frame
     };
     bool ensure_controller();
@@ -90,7 +90,7 @@ private:
 // Advances every active, enabled animator once per frame after the updates, and keeps the
 // parsed controllers.
 class Animators : public Service {
-public:
+  public:
     explicit Animators(World& world);
     void after_update() override;
 
@@ -103,9 +103,10 @@ public:
     void remove(Animator& animator);
     std::size_t count() const { return animators_.size(); }
 
-private:
+  private:
     std::vector<Ref<Animator>> animators_;
-    std::vector<Ref<Animator>> walking_;  // reused copy: enabling, disabling or adding during a pass
+    std::vector<Ref<Animator>>
+        walking_;  // reused copy: enabling, disabling or adding during a pass
     std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers_;
     std::map<std::string, bool, std::less<>> failed_;
     // Replaced controllers stay alive: running animators still point into them.

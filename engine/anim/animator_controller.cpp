@@ -48,7 +48,8 @@ std::optional<ValueKind> kind_of(const json& v) {
     if (v.is_boolean()) return ValueKind::flag;
     if (v.is_number()) return ValueKind::number;
     if (v.is_null()) return ValueKind::sprite;
-    if (v.is_string()) return v.get<std::string>().starts_with("#") ? ValueKind::color : ValueKind::sprite;
+    if (v.is_string())
+        return v.get<std::string>().starts_with("#") ? ValueKind::color : ValueKind::sprite;
     if (v.is_array() && all_numbers(v)) {
         if (v.size() == 2) return ValueKind::vector;
         if (v.size() == 3 || v.size() == 4) return ValueKind::color;
@@ -58,8 +59,12 @@ std::optional<ValueKind> kind_of(const json& v) {
 
 bool read_value(const json& v, ValueKind kind, Keyframe& key, Assets& assets, std::string& error) {
     switch (kind) {
-        case ValueKind::flag: key.value.flag = v.get<bool>(); return true;
-        case ValueKind::number: key.value.number = v.get<float>(); return true;
+        case ValueKind::flag:
+            key.value.flag = v.get<bool>();
+            return true;
+        case ValueKind::number:
+            key.value.number = v.get<float>();
+            return true;
         case ValueKind::vector:
             key.vector = {v[0].get<float>(), v[1].get<float>()};
             key.value.number = key.vector.x;
@@ -76,7 +81,8 @@ bool read_value(const json& v, ValueKind kind, Keyframe& key, Assets& assets, st
         case ValueKind::sprite:
             if (v.is_null()) return key.value.sprite = nullptr, true;
             key.value.sprite = assets.sprite(v.get<std::string>());
-            if (!key.value.sprite) return error = "no sprite \"" + v.get<std::string>() + "\"", false;
+            if (!key.value.sprite)
+                return error = "no sprite \"" + v.get<std::string>() + "\"", false;
             return true;
     }
     return false;
@@ -84,8 +90,10 @@ bool read_value(const json& v, ValueKind kind, Keyframe& key, Assets& assets, st
 
 bool check_keys(const json& j, std::initializer_list<const char*> allowed, std::string& error) {
     for (auto& item : j.items()) {
-        const std::string& k = item.key();  // a plain reference: clang before 16 cannot capture bindings
-        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }) == allowed.end())
+        const std::string& k =
+            item.key();  // a plain reference: clang before 16 cannot capture bindings
+        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }) ==
+            allowed.end())
             return error = "unknown key \"" + k + "\"", false;
     }
     return true;
@@ -98,7 +106,8 @@ bool parse_track(const json& j, AnimationTrack& track, Assets& assets, std::stri
         if (!j["target"].is_string()) return error = "\"target\" must be a path", false;
         track.target = j["target"].get<std::string>();
     }
-    if (!j.contains("property") || !j["property"].is_string()) return error = "missing \"property\"", false;
+    if (!j.contains("property") || !j["property"].is_string())
+        return error = "missing \"property\"", false;
     track.property_name = j["property"].get<std::string>();
     if (j.contains("component")) {
         if (!j["component"].is_string()) return error = "\"component\" must be a class name", false;
@@ -106,11 +115,16 @@ bool parse_track(const json& j, AnimationTrack& track, Assets& assets, std::stri
     }
     const std::string& p = track.property_name;
     std::optional<ValueKind> wanted;
-    if (track.component_type.empty() && p == "position") track.property = TrackProperty::position, wanted = ValueKind::vector;
-    else if (track.component_type.empty() && p == "rotation") track.property = TrackProperty::rotation, wanted = ValueKind::number;
-    else if (track.component_type.empty() && p == "scale") track.property = TrackProperty::scale, wanted = ValueKind::vector;
-    else if (track.component_type.empty() && p == "active") track.property = TrackProperty::active, wanted = ValueKind::flag;
-    else track.property = TrackProperty::component;
+    if (track.component_type.empty() && p == "position")
+        track.property = TrackProperty::position, wanted = ValueKind::vector;
+    else if (track.component_type.empty() && p == "rotation")
+        track.property = TrackProperty::rotation, wanted = ValueKind::number;
+    else if (track.component_type.empty() && p == "scale")
+        track.property = TrackProperty::scale, wanted = ValueKind::vector;
+    else if (track.component_type.empty() && p == "active")
+        track.property = TrackProperty::active, wanted = ValueKind::flag;
+    else
+        track.property = TrackProperty::component;
 
     if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
         return error = "\"" + p + "\": \"keys\" must be a non-empty list", false;
@@ -123,10 +137,14 @@ bool parse_track(const json& j, AnimationTrack& track, Assets& assets, std::stri
         std::optional<ValueKind> this_kind = kind_of(v);
         // A single number scales both axes.
         if (track.property == TrackProperty::scale && v.is_number()) this_kind = ValueKind::vector;
-        if (!this_kind) return error = "\"" + p + "\": a value that is no number, vector, colour, sprite or flag", false;
+        if (!this_kind)
+            return error =
+                       "\"" + p + "\": a value that is no number, vector, colour, sprite or flag",
+                   false;
         if (wanted && *this_kind != *wanted)
             return error = "\"" + p + "\": wrong kind of value", false;
-        if (kind && *kind != *this_kind) return error = "\"" + p + "\": keys of different kinds", false;
+        if (kind && *kind != *this_kind)
+            return error = "\"" + p + "\": keys of different kinds", false;
         kind = this_kind;
         Keyframe key;
         key.time = k["time"].get<float>();
@@ -144,19 +162,27 @@ bool parse_track(const json& j, AnimationTrack& track, Assets& assets, std::stri
 }
 
 bool parse_argument(const json& j, Argument& out, std::string& error) {
-    if (j.is_null()) out = std::monostate{};
-    else if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int>();
-    else if (j.is_number()) out = j.get<float>();
-    else if (j.is_string()) out = j.get<std::string>();
-    else return error = "an event argument is a number, a string, true/false or null", false;
+    if (j.is_null())
+        out = std::monostate{};
+    else if (j.is_boolean())
+        out = j.get<bool>();
+    else if (j.is_number_integer())
+        out = j.get<int>();
+    else if (j.is_number())
+        out = j.get<float>();
+    else if (j.is_string())
+        out = j.get<std::string>();
+    else
+        return error = "an event argument is a number, a string, true/false or null", false;
     return true;
 }
 
 bool parse_state(const json& j, AnimatorState& state, Assets& assets, std::string& error) {
     if (!j.is_object()) return error = "a state must be an object", false;
-    if (!check_keys(j, {"name", "duration", "loop", "tracks", "events", "comment"}, error)) return false;
-    if (!j.contains("name") || !j["name"].is_string()) return error = "a state needs a \"name\"", false;
+    if (!check_keys(j, {"name", "duration", "loop", "tracks", "events", "comment"}, error))
+        return false;
+    if (!j.contains("name") || !j["name"].is_string())
+        return error = "a state needs a \"name\"", false;
     state.name = j["name"].get<std::string>();
     auto where = [&](const std::string& e) { return "state \"" + state.name + "\": " + e; };
     AnimationClip& clip = state.clip;
@@ -180,10 +206,11 @@ bool parse_state(const json& j, AnimatorState& state, Assets& assets, std::strin
     if (j.contains("events")) {
         if (!j["events"].is_array()) return error = where("\"events\" must be a list"), false;
         for (const json& e : j["events"]) {
-            if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("operation") ||
-                !e["operation"].is_string())
+            if (!e.is_object() || !e.contains("time") || !e["time"].is_number() ||
+                !e.contains("operation") || !e["operation"].is_string())
                 return error = where("an event is {\"time\": seconds, \"operation\": name}"), false;
-            if (!check_keys(e, {"time", "operation", "argument"}, error)) return error = where(error), false;
+            if (!check_keys(e, {"time", "operation", "argument"}, error))
+                return error = where(error), false;
             AnimationEvent event;
             event.time = e["time"].get<float>();
             event.operation = e["operation"].get<std::string>();
@@ -191,12 +218,14 @@ bool parse_state(const json& j, AnimatorState& state, Assets& assets, std::strin
                 return error = where(error), false;
             clip.events.push_back(std::move(event));
         }
-        std::stable_sort(clip.events.begin(), clip.events.end(),
-                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        std::stable_sort(
+            clip.events.begin(), clip.events.end(),
+            [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
     // Without a duration the clip lasts until its last key or event.
     if (!j.contains("duration")) {
-        for (const auto& t : clip.tracks) clip.duration = std::max(clip.duration, t.keys.back().time);
+        for (const auto& t : clip.tracks)
+            clip.duration = std::max(clip.duration, t.keys.back().time);
         for (const auto& e : clip.events) clip.duration = std::max(clip.duration, e.time);
     }
     return true;
@@ -204,8 +233,9 @@ bool parse_state(const json& j, AnimatorState& state, Assets& assets, std::strin
 
 }  // namespace
 
-std::optional<AnimatorController> parse_animator_controller(std::string_view json_text, std::string path,
-                                                            Assets& assets, std::string& error) {
+std::optional<AnimatorController> parse_animator_controller(std::string_view json_text,
+                                                            std::string path, Assets& assets,
+                                                            std::string& error) {
     json j = json::parse(json_text.begin(), json_text.end(), nullptr, false);
     if (j.is_discarded()) return error = "not valid JSON", std::nullopt;
     if (!j.is_object()) return error = "a controller must be an object", std::nullopt;
@@ -215,10 +245,12 @@ std::optional<AnimatorController> parse_animator_controller(std::string_view jso
     AnimatorController c;
     c.path = std::move(path);
     if (j.contains("parameters")) {
-        if (!j["parameters"].is_object()) return error = "\"parameters\" must map names to true/false", std::nullopt;
+        if (!j["parameters"].is_object())
+            return error = "\"parameters\" must map names to true/false", std::nullopt;
         for (auto& [name, value] : j["parameters"].items()) {
             if (!value.is_boolean())
-                return error = "parameter \"" + name + "\": the default must be true or false", std::nullopt;
+                return error = "parameter \"" + name + "\": the default must be true or false",
+                       std::nullopt;
             c.parameters.push_back({name, value.get<bool>()});
         }
     }
@@ -227,39 +259,52 @@ std::optional<AnimatorController> parse_animator_controller(std::string_view jso
     for (const json& s : j["states"]) {
         AnimatorState state;
         if (!parse_state(s, state, assets, error)) return std::nullopt;
-        if (c.find_state(state.name) >= 0) return error = "state \"" + state.name + "\" appears twice", std::nullopt;
+        if (c.find_state(state.name) >= 0)
+            return error = "state \"" + state.name + "\" appears twice", std::nullopt;
         c.states.push_back(std::move(state));
     }
     if (j.contains("default_state")) {
-        if (!j["default_state"].is_string()) return error = "\"default_state\" must be a state name", std::nullopt;
+        if (!j["default_state"].is_string())
+            return error = "\"default_state\" must be a state name", std::nullopt;
         c.default_state = c.find_state(j["default_state"].get<std::string>());
         if (c.default_state < 0)
-            return error = "no state \"" + j["default_state"].get<std::string>() + "\" for \"default_state\"",
+            return error = "no state \"" + j["default_state"].get<std::string>() +
+                           "\" for \"default_state\"",
                    std::nullopt;
     }
     if (j.contains("transitions")) {
-        if (!j["transitions"].is_array()) return error = "\"transitions\" must be a list", std::nullopt;
+        if (!j["transitions"].is_array())
+            return error = "\"transitions\" must be a list", std::nullopt;
         for (const json& t : j["transitions"]) {
-            if (!t.is_object() || !t.contains("from") || !t["from"].is_string() || !t.contains("to") ||
-                !t["to"].is_string())
-                return error = "a transition is {\"from\": state or \"any\", \"to\": state, \"when\": {...}}",
+            if (!t.is_object() || !t.contains("from") || !t["from"].is_string() ||
+                !t.contains("to") || !t["to"].is_string())
+                return error =
+                           "a transition is {\"from\": state or \"any\", \"to\": state, \"when\": "
+                           "{...}}",
                        std::nullopt;
-            if (!check_keys(t, {"from", "to", "when", "at_end", "comment"}, error)) return std::nullopt;
+            if (!check_keys(t, {"from", "to", "when", "at_end", "comment"}, error))
+                return std::nullopt;
             AnimatorTransition tr;
             std::string from = t["from"].get<std::string>(), to = t["to"].get<std::string>();
             if (from != "any") {
                 tr.from = c.find_state(from);
-                if (tr.from < 0) return error = "transition from unknown state \"" + from + "\"", std::nullopt;
+                if (tr.from < 0)
+                    return error = "transition from unknown state \"" + from + "\"", std::nullopt;
             }
             tr.to = c.find_state(to);
-            if (tr.to < 0) return error = "transition to unknown state \"" + to + "\"", std::nullopt;
+            if (tr.to < 0)
+                return error = "transition to unknown state \"" + to + "\"", std::nullopt;
             if (t.contains("when")) {
-                if (!t["when"].is_object()) return error = "\"when\" must map parameters to true/false", std::nullopt;
+                if (!t["when"].is_object())
+                    return error = "\"when\" must map parameters to true/false", std::nullopt;
                 for (auto& [name, value] : t["when"].items()) {
                     int p = c.find_parameter(name);
-                    if (p < 0) return error = "transition on unknown parameter \"" + name + "\"", std::nullopt;
+                    if (p < 0)
+                        return error = "transition on unknown parameter \"" + name + "\"",
+                               std::nullopt;
                     if (!value.is_boolean())
-                        return error = "condition on \"" + name + "\" must be true or false", std::nullopt;
+                        return error = "condition on \"" + name + "\" must be true or false",
+                               std::nullopt;
                     tr.conditions.push_back({p, value.get<bool>()});
                 }
             }
@@ -267,7 +312,8 @@ std::optional<AnimatorController> parse_animator_controller(std::string_view jso
             // the end of the clip unless told otherwise.
             tr.at_end = tr.conditions.empty();
             if (t.contains("at_end")) {
-                if (!t["at_end"].is_boolean()) return error = "\"at_end\" must be true or false", std::nullopt;
+                if (!t["at_end"].is_boolean())
+                    return error = "\"at_end\" must be true or false", std::nullopt;
                 tr.at_end = t["at_end"].get<bool>();
             }
             c.transitions.push_back(std::move(tr));

@@ -18,7 +18,9 @@ void AudioSource::describe(ClassBuilder<AudioSource>& c) {
     c.operation("stop", &AudioSource::stop);
 }
 
-void AudioSource::attached() { world().service<Audio>().add(*this); }
+void AudioSource::attached() {
+    world().service<Audio>().add(*this);
+}
 
 void AudioSource::detached() {
     if (sound_) world().backend().stop_sound(sound_);
@@ -31,9 +33,13 @@ void AudioSource::on_enable() {
     if (play_on_awake) play();
 }
 
-void AudioSource::on_disable() { stop(); }
+void AudioSource::on_disable() {
+    stop();
+}
 
-bool AudioSource::can_play() const { return clip && is_active_and_enabled(); }
+bool AudioSource::can_play() const {
+    return clip && is_active_and_enabled();
+}
 
 void AudioSource::start_now() {
     if (sound_) world().backend().stop_sound(sound_);
@@ -59,7 +65,9 @@ void AudioSource::stop() {
     sound_ = 0;
 }
 
-bool AudioSource::is_playing() const { return sound_ && world().backend().is_sound_playing(sound_); }
+bool AudioSource::is_playing() const {
+    return sound_ && world().backend().is_sound_playing(sound_);
+}
 
 void AudioSource::set_volume(float v) {
     volume = clamp01(v);
@@ -84,10 +92,16 @@ SoundId Audio::play_one_shot(const AudioClip& clip, float volume) {
     return world().backend().play_sound(clip, volume, false);
 }
 
-void Audio::stop(SoundId sound) { world().backend().stop_sound(sound); }
-bool Audio::is_playing(SoundId sound) const { return sound && world().backend().is_sound_playing(sound); }
+void Audio::stop(SoundId sound) {
+    world().backend().stop_sound(sound);
+}
+bool Audio::is_playing(SoundId sound) const {
+    return sound && world().backend().is_sound_playing(sound);
+}
 
-void Audio::add(AudioSource& source) { sources_.emplace_back(&source); }
+void Audio::add(AudioSource& source) {
+    sources_.emplace_back(&source);
+}
 
 void Audio::remove(AudioSource& source) {
     std::erase_if(sources_, [&](const Ref<AudioSource>& r) {

@@ -20,7 +20,7 @@ namespace engine {
 
 class AudioSource : public Component {
     ENGINE_CLASS(AudioSource)
-public:
+  public:
     const AudioClip* clip = nullptr;
     float volume = 1;
     bool loop = false;
@@ -40,7 +40,7 @@ public:
     void on_enable() override;
     void on_disable() override;
 
-private:
+  private:
     friend class Audio;
     bool can_play() const;
     void start_now();
@@ -50,7 +50,7 @@ private:
 };
 
 class Audio : public Service {
-public:
+  public:
     explicit Audio(World& world) : Service(world) {}
     // Fires delayed plays whose game time has come.
     void after_update() override;
@@ -63,7 +63,7 @@ public:
     void add(AudioSource& source);
     void remove(AudioSource& source);
 
-private:
+  private:
     std::vector<Ref<AudioSource>> sources_;
 };
 

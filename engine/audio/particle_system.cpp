@@ -28,14 +28,20 @@ void ParticleSystem::describe(ClassBuilder<ParticleSystem>& c) {
     c.operation("stop", &ParticleSystem::stop);
 }
 
-void ParticleSystem::attached() { world().service<Particles>().add(*this); }
-void ParticleSystem::detached() { world().service<Particles>().remove(*this); }
+void ParticleSystem::attached() {
+    world().service<Particles>().add(*this);
+}
+void ParticleSystem::detached() {
+    world().service<Particles>().remove(*this);
+}
 
 void ParticleSystem::on_enable() {
     if (play_on_awake) play();
 }
 
-void ParticleSystem::on_disable() { stop(); }
+void ParticleSystem::on_disable() {
+    stop();
+}
 
 void ParticleSystem::play() {
     if (!is_active_and_enabled()) return;
@@ -64,11 +70,13 @@ void ParticleSystem::emit(int n) {
         scale = pixels_per_unit_;
     }
     for (int i = 0; i < n; ++i) {
-        float angle = (direction + random.range(-spread * 0.5f, spread * 0.5f)) * 3.14159265f / 180.0f;
+        float angle =
+            (direction + random.range(-spread * 0.5f, spread * 0.5f)) * 3.14159265f / 180.0f;
         float s = speed * random.range(0.6f, 1.0f);
         Particle p;
         p.position = origin;
-        p.velocity = Vec2{std::cos(angle) * s, std::sin(angle) * s} * (on_screen_ ? pixels_per_unit_ : 1.0f);
+        p.velocity =
+            Vec2{std::cos(angle) * s, std::sin(angle) * s} * (on_screen_ ? pixels_per_unit_ : 1.0f);
         p.lifetime = std::max(0.01f, lifetime * random.range(0.8f, 1.0f));
         p.size = size * scale;
         p.rotation = random.range(0.0f, 360.0f);
@@ -114,7 +122,8 @@ void Particles::draw() {
     order_.clear();
     world().collect_objects(order_, false);
     for (Live& l : live_)
-        l.rank = static_cast<std::size_t>(std::find(order_.begin(), order_.end(), &l.system->object()) - order_.begin());
+        l.rank = static_cast<std::size_t>(
+            std::find(order_.begin(), order_.end(), &l.system->object()) - order_.begin());
     std::sort(live_.begin(), live_.end(), [](const Live& a, const Live& b) {
         if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
         if (a.rank != b.rank) return a.rank < b.rank;
@@ -129,7 +138,8 @@ void Particles::draw() {
             item.sprite = s->sprite;
             Vec2 half = (s->sprite ? s->sprite->size : Vec2{0.1f, 0.1f}) * (0.5f * p.size);
             float rad = p.rotation * 3.14159265f / 180.0f, c = std::cos(rad), sn = std::sin(rad);
-            const Vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+            const Vec2 local[4] = {
+                {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
             for (int k = 0; k < 4; ++k)
                 item.corners[k] = {p.position.x + local[k].x * c - local[k].y * sn,
                                    p.position.y + local[k].x * sn + local[k].y * c};
@@ -140,7 +150,9 @@ void Particles::draw() {
     }
 }
 
-void Particles::add(ParticleSystem& system) { systems_.emplace_back(&system); }
+void Particles::add(ParticleSystem& system) {
+    systems_.emplace_back(&system);
+}
 
 void Particles::remove(ParticleSystem& system) {
     std::erase_if(systems_, [&](const Ref<ParticleSystem>& r) {

@@ -21,20 +21,20 @@ struct Particle {
     float lifetime = 1;
     float size = 1;  // multiplier of the sprite's size
     float rotation = 0;
-    Color color;     // with the fade applied
+    Color color;  // with the fade applied
 };
 
 class ParticleSystem : public Component {
     ENGINE_CLASS(ParticleSystem)
-public:
+  public:
     const Sprite* sprite = nullptr;  // none: small solid squares
     Color color;
     int count = 10;
     float lifetime = 1;
     float speed = 2;
-    float spread = 360;   // degrees of the cone; 360: every direction
-    float direction = 90; // degrees, 90: up
-    float gravity = 0;    // world units per second squared, pulling down
+    float spread = 360;    // degrees of the cone; 360: every direction
+    float direction = 90;  // degrees, 90: up
+    float gravity = 0;     // world units per second squared, pulling down
     float size = 1;
     bool loop = false;
     bool play_on_awake = false;
@@ -58,7 +58,7 @@ public:
     void on_enable() override;
     void on_disable() override;
 
-private:
+  private:
     void emit(int n);
     std::vector<Particle> particles_;
     bool on_screen_ = false;
@@ -68,7 +68,7 @@ private:
 };
 
 class Particles : public Service {
-public:
+  public:
     explicit Particles(World& world) : Service(world) {}
     // After the drawing of sprites, so particles land on top of the world.
     int order() const override { return 1000; }
@@ -78,10 +78,10 @@ public:
     void add(ParticleSystem& system);
     void remove(ParticleSystem& system);
 
-private:
+  private:
     struct Live {
         int sorting_order;
-        std::size_t rank;  // hierarchy order of the object
+        std::size_t rank;   // hierarchy order of the object
         std::size_t index;  // order of registration, for systems on one object
         ParticleSystem* system;
     };

@@ -15,7 +15,7 @@ namespace engine {
 using SoundId = std::uint32_t;  // 0 means "no sound"
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Start of a frame: queue the input events that arrived since the last frame.

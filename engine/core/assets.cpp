@@ -30,7 +30,8 @@ std::optional<std::string> Assets::read_text(std::string_view content_path,
     return ss.str();
 }
 
-void Assets::report_missing(std::string_view what, std::string_view path, std::string_view why, bool report) {
+void Assets::report_missing(std::string_view what, std::string_view path, std::string_view why,
+                            bool report) {
     if (!report) return;
     std::string key = std::string(what) + ":" + std::string(path);
     if (reported_missing_.count(key)) return;
@@ -60,7 +61,8 @@ Vec2 svg_pixel_size(std::string_view svg) {
     std::size_t start = svg.find("<svg");
     if (start == std::string_view::npos) return {};
     std::size_t end = svg.find('>', start);
-    std::string_view tag = svg.substr(start, end == std::string_view::npos ? svg.npos : end - start);
+    std::string_view tag =
+        svg.substr(start, end == std::string_view::npos ? svg.npos : end - start);
     return {attribute_number(tag, "width"), attribute_number(tag, "height")};
 }
 
@@ -91,7 +93,8 @@ static float wav_length(const std::string& bytes) {
     // RIFF/WAVE: find "fmt " for the byte rate and "data" for the size.
     auto u32 = [&](std::size_t at) -> std::uint32_t {
         if (at + 4 > bytes.size()) return 0;
-        return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8 |
+        return static_cast<std::uint8_t>(bytes[at]) |
+               static_cast<std::uint8_t>(bytes[at + 1]) << 8 |
                static_cast<std::uint8_t>(bytes[at + 2]) << 16 |
                static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24;
     };

@@ -18,7 +18,7 @@ namespace engine {
 class Log;
 
 class Assets {
-public:
+  public:
     Assets(std::filesystem::path content_root, Log& log);
     ~Assets();
 
@@ -36,14 +36,15 @@ public:
 
     std::optional<std::string> read_text(std::string_view content_path, std::string* error) const;
 
-private:
+  private:
     std::filesystem::path root_;
     Log& log_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
     std::map<std::string, bool, std::less<>> reported_missing_;
-    void report_missing(std::string_view what, std::string_view path, std::string_view why, bool report = true);
+    void report_missing(std::string_view what, std::string_view path, std::string_view why,
+                        bool report = true);
 };
 
 // Reads the width and height attributes of an SVG document (in px); {0, 0} when absent.

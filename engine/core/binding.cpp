@@ -7,8 +7,8 @@
 namespace engine {
 
 namespace {
-Component* find_target_component(Object& target, std::string_view component, std::string_view operation,
-                                 const OperationInfo** op) {
+Component* find_target_component(Object& target, std::string_view component,
+                                 std::string_view operation, const OperationInfo** op) {
     for (auto& c : target.components()) {
         if (!component.empty() && c->class_info().name != component) {
             // a base class name also matches
@@ -40,16 +40,18 @@ bool OperationBinding::invoke(Log& log) const {
     return true;
 }
 
-bool FieldCodec<OperationBinding>::load(OperationBinding& v, const nlohmann::json& j, LoadContext& ctx,
-                                        std::string& error) {
-    if (!j.is_object() || !j.contains("target") || !j["target"].is_string() || !j.contains("operation") ||
-        !j["operation"].is_string())
+bool FieldCodec<OperationBinding>::load(OperationBinding& v, const nlohmann::json& j,
+                                        LoadContext& ctx, std::string& error) {
+    if (!j.is_object() || !j.contains("target") || !j["target"].is_string() ||
+        !j.contains("operation") || !j["operation"].is_string())
         return error = "expected {\"target\": path, \"operation\": name}", false;
     for (auto& [key, value] : j.items())
         if (key != "target" && key != "component" && key != "operation" && key != "argument")
             return error = "unknown key \"" + key + "\" in a binding", false;
     v.operation = j["operation"].get<std::string>();
-    v.component = j.contains("component") && j["component"].is_string() ? j["component"].get<std::string>() : "";
+    v.component = j.contains("component") && j["component"].is_string()
+                      ? j["component"].get<std::string>()
+                      : "";
     std::string path = j["target"].get<std::string>();
     nlohmann::json argument = j.contains("argument") ? j["argument"] : nlohmann::json();
     OperationBinding* slot = &v;
@@ -62,9 +64,12 @@ bool FieldCodec<OperationBinding>::load(OperationBinding& v, const nlohmann::jso
         if (!find_target_component(*o, slot->component, slot->operation, &op))
             return err = "\"" + path + "\" has no operation \"" + slot->operation + "\"", false;
         switch (op->argument) {
-            case ArgumentKind::none: slot->argument = std::monostate{}; return true;
+            case ArgumentKind::none:
+                slot->argument = std::monostate{};
+                return true;
             case ArgumentKind::integer:
-                if (!argument.is_number_integer()) return err = "expected an integer argument", false;
+                if (!argument.is_number_integer())
+                    return err = "expected an integer argument", false;
                 slot->argument = argument.get<int>();
                 return true;
             case ArgumentKind::real:
@@ -72,7 +77,8 @@ bool FieldCodec<OperationBinding>::load(OperationBinding& v, const nlohmann::jso
                 slot->argument = argument.get<float>();
                 return true;
             case ArgumentKind::boolean:
-                if (!argument.is_boolean()) return err = "expected true or false as argument", false;
+                if (!argument.is_boolean())
+                    return err = "expected true or false as argument", false;
                 slot->argument = argument.get<bool>();
                 return true;
             case ArgumentKind::text:
@@ -85,11 +91,14 @@ bool FieldCodec<OperationBinding>::load(OperationBinding& v, const nlohmann::jso
                 if (!argument.is_string()) return err = "expected an object path argument", false;
                 Object* a = ctx.resolve(argument.get<std::string>());
                 if (!a) return err = "no object at \"" + argument.get<std::string>() + "\"", false;
-                if (op->argument == ArgumentKind::object) return slot->argument = Ref<Object>(a), true;
+                if (op->argument == ArgumentKind::object)
+                    return slot->argument = Ref<Object>(a), true;
                 for (auto& c : a->components())
                     if (op->component_type() && c->class_info().is_a(*op->component_type()))
                         return slot->argument = Ref<Component>(c.get()), true;
-                return err = "no " + (op->component_type() ? op->component_type()->name : std::string("component")) +
+                return err = "no " +
+                             (op->component_type() ? op->component_type()->name
+                                                   : std::string("component")) +
                              " on \"" + argument.get<std::string>() + "\"",
                        false;
             }
@@ -99,11 +108,14 @@ bool FieldCodec<OperationBinding>::load(OperationBinding& v, const nlohmann::jso
     return true;
 }
 
-void FieldCodec<OperationBinding>::copy(OperationBinding& d, const OperationBinding& s, const CopyContext& ctx) {
+void FieldCodec<OperationBinding>::copy(OperationBinding& d, const OperationBinding& s,
+                                        const CopyContext& ctx) {
     d = s;
     d.target = ctx.remap(s.target.get());
-    if (auto* o = std::get_if<Ref<Object>>(&s.argument)) d.argument = Ref<Object>(ctx.remap(o->get()));
-    if (auto* c = std::get_if<Ref<Component>>(&s.argument)) d.argument = Ref<Component>(ctx.remap(c->get()));
+    if (auto* o = std::get_if<Ref<Object>>(&s.argument))
+        d.argument = Ref<Object>(ctx.remap(o->get()));
+    if (auto* c = std::get_if<Ref<Component>>(&s.argument))
+        d.argument = Ref<Component>(ctx.remap(c->get()));
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 
 template <>
 struct FieldCodec<OperationBinding> {
-    static bool load(OperationBinding& v, const nlohmann::json& j, LoadContext& ctx, std::string& error);
+    static bool load(OperationBinding& v, const nlohmann::json& j, LoadContext& ctx,
+                     std::string& error);
     static void copy(OperationBinding& d, const OperationBinding& s, const CopyContext& ctx);
 };
 

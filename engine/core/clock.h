@@ -5,7 +5,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     static constexpr float fixed_step = 0.02f;
 
     // Seconds of the current frame (the fixed step while fixed updates run).
@@ -33,7 +33,7 @@ public:
         in_frame_ = false;
     }
 
-private:
+  private:
     float delta_ = 0;
     float unscaled_delta_ = 0;
     double time_ = 0;

@@ -8,9 +8,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+    return object_->world();
+}
 
-void Component::set_enabled(bool enabled) { world().set_component_enabled(*this, enabled); }
+void Component::set_enabled(bool enabled) {
+    world().set_component_enabled(*this, enabled);
+}
 
 bool Component::is_active_and_enabled() const {
     return enabled_ && !being_destroyed_ && object_->active_in_hierarchy();
@@ -18,16 +22,23 @@ bool Component::is_active_and_enabled() const {
 
 RoutineHandle Component::start_routine(Routine routine, std::string_view name) {
     if (!object_->active_in_hierarchy() || being_destroyed_) {
-        world().log().write("routine: cannot start \"" + std::string(name) + "\" on inactive object \"" +
-                            object_->name() + "\" (" + class_info().name + ")");
+        world().log().write("routine: cannot start \"" + std::string(name) +
+                            "\" on inactive object \"" + object_->name() + "\" (" +
+                            class_info().name + ")");
         return {};
     }
     return world().routines().start(*this, std::move(routine), name);
 }
 
-void Component::stop_routine(RoutineHandle handle) { world().routines().stop(handle); }
-void Component::stop_routine(std::string_view name) { world().routines().stop(*this, name); }
-void Component::stop_all_routines() { world().routines().stop_all(*this); }
+void Component::stop_routine(RoutineHandle handle) {
+    world().routines().stop(handle);
+}
+void Component::stop_routine(std::string_view name) {
+    world().routines().stop(*this, name);
+}
+void Component::stop_all_routines() {
+    world().routines().stop_all(*this);
+}
 
 namespace {
 const std::string invoke_prefix = "invoke:";

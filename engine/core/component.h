@@ -29,7 +29,7 @@ struct AnimatedValue {
 };
 
 class Component : public Tracked {
-public:
+  public:
     ~Component() override;
 
     Object& object() const { return *object_; }
@@ -76,7 +76,7 @@ public:
     void cancel_invoke(std::string_view operation = {});
     bool is_invoking(std::string_view operation) const;
 
-private:
+  private:
     friend class Object;
     friend class World;
     Object* object_ = nullptr;
@@ -91,16 +91,16 @@ private:
 
 // Declares a component class to the registry; pair with ENGINE_REGISTER in the source file.
 // Hooks may be overridden in any section; the registry is a friend so it can see them.
-#define ENGINE_CLASS(Type)                                                 \
-public:                                                                    \
-    static const ::engine::ClassInfo& static_class_info();                 \
-    const ::engine::ClassInfo& class_info() const override {               \
-        return static_class_info();                                        \
-    }                                                                      \
-    static void describe(::engine::ClassBuilder<Type>& c);                 \
-    template <class T>                                                     \
+#define ENGINE_CLASS(Type)                                                   \
+  public:                                                                    \
+    static const ::engine::ClassInfo& static_class_info();                   \
+    const ::engine::ClassInfo& class_info() const override {                 \
+        return static_class_info();                                          \
+    }                                                                        \
+    static void describe(::engine::ClassBuilder<Type>& c);                   \
+    template <class T>                                                       \
     friend const ::engine::ClassInfo& ::engine::register_class(const char*); \
-                                                                           \
-private:
+                                                                             \
+  private:
 
 }  // namespace engine

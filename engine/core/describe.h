@@ -113,17 +113,14 @@ template <>
 struct FieldCodec<const AudioClip*> {
     static bool load(const AudioClip*& v, const nlohmann::json& j, LoadContext& ctx,
                      std::string& error);
-    static void copy(const AudioClip*& d, const AudioClip* const& s, const CopyContext&) {
-        d = s;
-    }
+    static void copy(const AudioClip*& d, const AudioClip* const& s, const CopyContext&) { d = s; }
 };
 
 template <>
 struct FieldCodec<const ObjectTemplate*> {
     static bool load(const ObjectTemplate*& v, const nlohmann::json& j, LoadContext& ctx,
                      std::string& error);
-    static void copy(const ObjectTemplate*& d, const ObjectTemplate* const& s,
-                     const CopyContext&) {
+    static void copy(const ObjectTemplate*& d, const ObjectTemplate* const& s, const CopyContext&) {
         d = s;
     }
 };
@@ -164,7 +161,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
             Object* o = ctx.resolve(path);
             if (!o) return err = "no object at \"" + path + "\"", false;
             T* c = o->get_component<T>();
-            if (!c) return err = "no " + T::static_class_info().name + " on \"" + path + "\"", false;
+            if (!c)
+                return err = "no " + T::static_class_info().name + " on \"" + path + "\"", false;
             *slot = c;
             return true;
         });
@@ -258,7 +256,7 @@ struct ArgumentOf<Object*> {
     }
 };
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct ArgumentOf<T*> {
     static constexpr ArgumentKind kind = ArgumentKind::component;
     static bool get(const Argument& a, T*& out) {
@@ -275,7 +273,7 @@ struct ArgumentOf<T*> {
 
 template <class C>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     // Inherit the fields and operations of a registered base class.
@@ -333,7 +331,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     ClassInfo& info_;
 };
 
@@ -347,8 +345,10 @@ const ClassInfo& register_class(const char* name) {
     using Hook = void (Component::*)();
     if constexpr (!std::is_same_v<decltype(&T::update), Hook>) info->hooks |= hook_update;
     if constexpr (!std::is_same_v<decltype(&T::late_update), Hook>) info->hooks |= hook_late_update;
-    if constexpr (!std::is_same_v<decltype(&T::fixed_update), Hook>) info->hooks |= hook_fixed_update;
-    if constexpr (!std::is_same_v<decltype(&T::on_input_event), Hook>) info->hooks |= hook_input_event;
+    if constexpr (!std::is_same_v<decltype(&T::fixed_update), Hook>)
+        info->hooks |= hook_fixed_update;
+    if constexpr (!std::is_same_v<decltype(&T::on_input_event), Hook>)
+        info->hooks |= hook_input_event;
     ClassInfo& stored = Registry::global().add(std::move(info));
     ClassBuilder<T> builder(stored);
     T::describe(builder);
@@ -359,12 +359,12 @@ const ClassInfo& register_class(const char* name) {
 
 #define ENGINE_JOIN_INNER(a, b) a##b
 #define ENGINE_JOIN(a, b) ENGINE_JOIN_INNER(a, b)
-#define ENGINE_REGISTER(Type)                                                            \
-    const ::engine::ClassInfo& Type::static_class_info() {                               \
-        static const ::engine::ClassInfo& info = ::engine::register_class<Type>(#Type);  \
-        return info;                                                                     \
-    }                                                                                    \
-    namespace {                                                                          \
-    [[maybe_unused]] const ::engine::ClassInfo& ENGINE_JOIN(engine_registered_, __LINE__) = \
-        Type::static_class_info();                                                       \
+#define ENGINE_REGISTER(Type)                                                                      \
+    const ::engine::ClassInfo& Type::static_class_info() {                                         \
+        static const ::engine::ClassInfo& info = ::engine::register_class<Type>(#Type);            \
+        return info;                                                                               \
+    }                                                                                              \
+    namespace {                                                                                    \
+    [[maybe_unused]] const ::engine::ClassInfo& ENGINE_JOIN(engine_registered_,                    \
+                                                            __LINE__) = Type::static_class_info(); \
     }

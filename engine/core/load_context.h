@@ -16,12 +16,12 @@ class Component;
 
 // An object tree kept as data, copied into the world at run time. Owned by the asset cache.
 struct ObjectTemplate {
-    std::string path;   // content path, e.g. "templates/goods_slot.json"
+    std::string path;     // content path, e.g. "templates/goods_slot.json"
     nlohmann::json tree;  // one object, in the scene file format
 };
 
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     // The object that carries the component being read.
     virtual Object* self() const = 0;
@@ -36,7 +36,7 @@ public:
 };
 
 class CopyContext {
-public:
+  public:
     virtual ~CopyContext() = default;
     // The copy of `original` when it lies in the copied tree, else `original` itself.
     virtual Object* remap(Object* original) const = 0;

@@ -18,7 +18,9 @@ Vec2 move_towards(Vec2 from, Vec2 to, float max_step) {
     return from + delta * (max_step / dist);
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 Vec3 lerp(Vec3 a, Vec3 b, float t) {
     t = clamp01(t);
@@ -31,9 +33,13 @@ Color lerp(Color a, Color b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
-int round_half_even(float v) { return static_cast<int>(std::nearbyint(v)); }
+int round_half_even(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
-float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+float distance(Vec3 a, Vec3 b) {
+    return (a - b).length();
+}
 
 Affine2 Affine2::trs(Vec2 t, float rotation_degrees, Vec2 s) {
     float rad = rotation_degrees * 3.14159265358979f / 180.0f;
@@ -52,7 +58,7 @@ Affine2 Affine2::inverse() const {
 }
 
 Affine2 operator*(const Affine2& o, const Affine2& i) {
-    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b, o.a * i.c + o.c * i.d,
+    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,          o.a * i.c + o.c * i.d,
             o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
 }
 

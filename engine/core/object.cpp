@@ -14,7 +14,9 @@ Object::~Object() {
     components_.clear();
 }
 
-void Object::set_active(bool active) { world_->set_object_active(*this, active); }
+void Object::set_active(bool active) {
+    world_->set_object_active(*this, active);
+}
 
 void Object::set_parent(Object* parent, bool keep_world_placement) {
     world_->set_object_parent(*this, parent, keep_world_placement);
@@ -112,8 +114,10 @@ Component* Object::add_component(const ClassInfo& type) {
 }
 
 void Object::destroy_component(Component& component, bool at_once) {
-    if (at_once) world_->destroy_at_once(component);
-    else world_->destroy(component);
+    if (at_once)
+        world_->destroy_at_once(component);
+    else
+        world_->destroy(component);
 }
 
 Object& Object::adopt_child(std::unique_ptr<Object> child) {

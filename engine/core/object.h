@@ -23,7 +23,7 @@ struct Transform {
 };
 
 class Object : public Tracked {
-public:
+  public:
     Object(World& world, std::string name);
     ~Object() override;
 
@@ -60,7 +60,9 @@ public:
     // World scale, assuming no skew in the parents.
     Vec3 lossy_scale() const;
     Vec2 world_to_local(Vec2 world_point) const;
-    Vec2 local_to_world_point(Vec2 local_point) const { return local_to_world().apply(local_point); }
+    Vec2 local_to_world_point(Vec2 local_point) const {
+        return local_to_world().apply(local_point);
+    }
 
     // Components, in the order they were added.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -91,7 +93,7 @@ public:
     bool is_being_destroyed() const { return being_destroyed_; }
     bool kept_alive() const;
 
-private:
+  private:
     friend class World;
     Component* attach(std::unique_ptr<Component> component);
 

@@ -9,7 +9,8 @@ int Random::range(int min, int max) {
     std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
     std::uint32_t limit = std::uint32_t(0xFFFFFFFFu) - (std::uint32_t(0xFFFFFFFFu) % span);
     std::uint32_t r;
-    do r = static_cast<std::uint32_t>(engine_()); while (r >= limit);
+    do r = static_cast<std::uint32_t>(engine_());
+    while (r >= limit);
     return static_cast<int>(min + static_cast<std::int64_t>(r % span));
 }
 

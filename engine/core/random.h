@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 5489u) : engine_(seed) {}
     void seed(std::uint32_t s) { engine_.seed(s); }
     // From min (included) to max (excluded); min when the range is empty.
@@ -20,7 +20,7 @@ public:
     // A point inside the unit sphere (uniformly, by rejection).
     Vec3 inside_unit_sphere();
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

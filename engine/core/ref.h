@@ -21,7 +21,7 @@ struct SlotId {
 class Tracked;
 
 class SlotTable {
-public:
+  public:
     static SlotTable& global();
     SlotId add(Tracked* target);
     void remove(SlotId id);
@@ -31,7 +31,7 @@ public:
         return s.generation == id.generation ? s.target : nullptr;
     }
 
-private:
+  private:
     struct Slot {
         Tracked* target = nullptr;
         std::uint32_t generation = 1;
@@ -42,7 +42,7 @@ private:
 
 // Base of everything a handle can name.
 class Tracked {
-public:
+  public:
     Tracked() : id_(SlotTable::global().add(this)) {}
     virtual ~Tracked() { SlotTable::global().remove(id_); }
     Tracked(const Tracked&) = delete;
@@ -51,18 +51,18 @@ public:
     // Makes every handle to this read empty from now on, before the memory is freed.
     void invalidate() { SlotTable::global().remove(id_); }
 
-private:
+  private:
     SlotId id_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* target) : id_(target ? target->slot_id() : SlotId{}) {}  // NOLINT: implicit on purpose
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : id_(other.slot_id()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : id_(other.slot_id()) {}  // NOLINT
 
     T* get() const { return static_cast<T*>(SlotTable::global().get(id_)); }
     T* operator->() const {
@@ -76,7 +76,7 @@ public:
     SlotId slot_id() const { return id_; }
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
-private:
+  private:
     SlotId id_;
 };
 

@@ -29,8 +29,8 @@ enum HookBits : unsigned {
 };
 
 // The argument of an operation called by name.
-using Argument = std::variant<std::monostate, int, float, std::string, bool, Ref<Object>,
-                              Ref<Component>>;
+using Argument =
+    std::variant<std::monostate, int, float, std::string, bool, Ref<Object>, Ref<Component>>;
 
 enum class ArgumentKind { none, integer, real, text, boolean, object, component };
 
@@ -51,7 +51,9 @@ struct OperationInfo {
     // that an operation may take its own class (or a class whose operations take this one)
     // without a recursive static initialisation.
     const ClassInfo& (*component_class)() = nullptr;
-    const ClassInfo* component_type() const { return component_class ? &component_class() : nullptr; }
+    const ClassInfo* component_type() const {
+        return component_class ? &component_class() : nullptr;
+    }
     // False when the argument does not fit the operation (nothing is called then).
     std::function<bool(Component&, const Argument&)> call;
 };
@@ -71,13 +73,13 @@ struct ClassInfo {
 };
 
 class Registry {
-public:
+  public:
     static Registry& global();
     const ClassInfo* find(std::string_view name) const;
     ClassInfo& add(std::unique_ptr<ClassInfo> info);
     const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<ClassInfo>> classes_;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 class World;
 
 class Service {
-public:
+  public:
     explicit Service(World& world) : world_(world) {}
     virtual ~Service() = default;
     Service(const Service&) = delete;
@@ -15,15 +15,15 @@ public:
 
     // Lower runs first within each phase (input: the interface before the raycaster).
     virtual int order() const { return 0; }
-    virtual void begin_frame() {}      // after input is read
-    virtual void fixed_step() {}       // after each fixed update (physics, trigger events)
-    virtual void after_update() {}     // after updates and resumed sequences (animators, audio)
-    virtual void draw() {}             // fill the world's draw list
-    virtual void scene_changed() {}    // after a scene switch
+    virtual void begin_frame() {}    // after input is read
+    virtual void fixed_step() {}     // after each fixed update (physics, trigger events)
+    virtual void after_update() {}   // after updates and resumed sequences (animators, audio)
+    virtual void draw() {}           // fill the world's draw list
+    virtual void scene_changed() {}  // after a scene switch
 
     World& world() const { return world_; }
 
-private:
+  private:
     World& world_;
 };
 

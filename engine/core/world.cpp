@@ -14,19 +14,21 @@ namespace engine {
 namespace fs = std::filesystem;
 
 fs::path default_data_dir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "minimart";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "minimart";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local" / "share" / "minimart";
     return fs::current_path() / "minimart-data";
 }
 
-World::World(WorldOptions options)
-    : options_(std::move(options)), routines_(clock_) {
+World::World(WorldOptions options) : options_(std::move(options)), routines_(clock_) {
     log_.set_echo(options_.echo_log);
     data_dir_ = options_.data_dir.empty() ? default_data_dir() : options_.data_dir;
     std::error_code ec;
     fs::create_directories(data_dir_, ec);
-    if (ec) log_.write("world: cannot create the data folder " + data_dir_.string() + ": " + ec.message());
+    if (ec)
+        log_.write("world: cannot create the data folder " + data_dir_.string() + ": " +
+                   ec.message());
     random_.seed(options_.seed ? *options_.seed
                                : static_cast<std::uint32_t>(
                                      std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -170,8 +172,9 @@ void World::destroy_component_now(Component& component) {
     routines_.stop_all(component);
     if (component.awoken_) component.on_destroy();
     component.invalidate();
-    auto it = std::find_if(o.components_.begin(), o.components_.end(),
-                           [&](const std::unique_ptr<Component>& p) { return p.get() == &component; });
+    auto it =
+        std::find_if(o.components_.begin(), o.components_.end(),
+                     [&](const std::unique_ptr<Component>& p) { return p.get() == &component; });
     if (it == o.components_.end()) return;
     component_graveyard_.push_back(std::move(*it));
     o.components_.erase(it);
@@ -271,9 +274,12 @@ void World::set_object_active(Object& object, bool active) {
 void World::set_component_enabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
-    if (building_ > 0 || !c.object_->active_in_hierarchy_ || !c.awoken_ || c.being_destroyed_) return;
-    if (enabled) enable_component(c);
-    else disable_component(c);
+    if (building_ > 0 || !c.object_->active_in_hierarchy_ || !c.awoken_ || c.being_destroyed_)
+        return;
+    if (enabled)
+        enable_component(c);
+    else
+        disable_component(c);
 }
 
 void World::place_in_world(Object& object, Vec3 position, float rotation, Vec3 scale) {
@@ -281,7 +287,8 @@ void World::place_in_world(Object& object, Vec3 position, float rotation, Vec3 s
     object.set_rotation(rotation);
     Vec3 parent_scale = object.parent_ ? object.parent_->lossy_scale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    object.transform.scale = {div(scale.x, parent_scale.x), div(scale.y, parent_scale.y), div(scale.z, parent_scale.z)};
+    object.transform.scale = {div(scale.x, parent_scale.x), div(scale.y, parent_scale.y),
+                              div(scale.z, parent_scale.z)};
 }
 
 void World::set_object_parent(Object& object, Object* parent, bool keep_world_placement) {
@@ -301,8 +308,10 @@ void World::set_object_parent(Object& object, Object* parent, bool keep_world_pl
     std::unique_ptr<Object> owned = std::move(*it);
     from.erase(it);
     owned->parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(owned));
-    else roots_.push_back(std::move(owned));
+    if (parent)
+        parent->children_.push_back(std::move(owned));
+    else
+        roots_.push_back(std::move(owned));
     if (keep_world_placement) place_in_world(object, world_pos, world_rot, world_scale);
     if (building_ > 0) return;
     bool before = object.active_in_hierarchy_;
@@ -318,7 +327,8 @@ Component* World::add_component(Object& object, std::unique_ptr<Component> compo
         Ref<Component> r = c;
         c->awoken_ = true;
         c->awake();
-        if (r && object.active_in_hierarchy_ && c->enabled_ && !c->being_destroyed_) enable_component(*c);
+        if (r && object.active_in_hierarchy_ && c->enabled_ && !c->being_destroyed_)
+            enable_component(*c);
     }
     return c;
 }
@@ -401,7 +411,7 @@ Object* World::instantiate(const ObjectTemplate& object_template, Object* parent
 
 namespace {
 class TreeCopy final : public CopyContext {
-public:
+  public:
     std::unordered_map<const Tracked*, Tracked*> map;
     Object* remap(Object* original) const override {
         auto it = map.find(original);
@@ -448,7 +458,8 @@ Object& World::instantiate(Object& original, Object* parent, bool keep_world_pla
         for (auto& [made, from] : pairs) copy_fields(&from->class_info(), *made, *from, copy);
     }
     Object& placed = parent ? parent->adopt_child(std::move(built)) : adopt_root(std::move(built));
-    if (keep_world_placement || !parent) place_in_world(placed, original.position(), original.rotation(), original.lossy_scale());
+    if (keep_world_placement || !parent)
+        place_in_world(placed, original.position(), original.rotation(), original.lossy_scale());
     activate_built(placed);
     return placed;
 }
@@ -484,8 +495,9 @@ void World::run_hook(std::vector<Ref<Component>>& list, void (Component::*hook)(
             (c->*hook)();
     }
     if (dead)
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Component>& r) { return !r; }),
-                   list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [](const Ref<Component>& r) { return !r; }),
+            list.end());
 }
 
 void World::dispatch_input_events() {

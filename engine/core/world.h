@@ -45,7 +45,7 @@ struct WorldOptions {
 std::filesystem::path default_data_dir();
 
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -126,7 +126,7 @@ public:
     Object& adopt_root(std::unique_ptr<Object> object);
     std::unique_ptr<Object> make_detached_object(std::string name);
 
-private:
+  private:
     friend class Object;
     void update_hierarchy_activity(Object& root, std::vector<Ref<Object>>& changed);
     void run_activation(const std::vector<Ref<Object>>& changed, bool now_active);

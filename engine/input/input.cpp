@@ -12,12 +12,15 @@ Vec2 Input::pointer_position() const {
     return touches_.empty() ? mouse_position_ : touches_.front().position;
 }
 
-bool Input::pointer_over_ui() const { return over_ui_ && over_ui_(pointer_position()); }
+bool Input::pointer_over_ui() const {
+    return over_ui_ && over_ui_(pointer_position());
+}
 
 void Input::apply(const RawInputEvent& e) {
     using K = RawInputEvent::Kind;
     auto finger = [&](int id) {
-        return std::find_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; });
+        return std::find_if(fingers_.begin(), fingers_.end(),
+                            [id](const Finger& f) { return f.id == id; });
     };
     switch (e.kind) {
         case K::touch_down: {
@@ -54,19 +57,24 @@ void Input::apply(const RawInputEvent& e) {
             mouse_went_down_ = true;
             mouse_held_ = true;
             break;
-        case K::mouse_move: mouse_position_ = e.position; break;
+        case K::mouse_move:
+            mouse_position_ = e.position;
+            break;
         case K::mouse_up:
             mouse_position_ = e.position;
             mouse_went_up_ = true;
             mouse_held_ = false;
             break;
-        case K::key_down: keys_down_.push_back(e.key); break;
+        case K::key_down:
+            keys_down_.push_back(e.key);
+            break;
     }
 }
 
 void Input::begin_frame() {
     // Fingers that ended last frame are gone now.
-    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.up_this_frame; }),
+    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
+                                  [](const Finger& f) { return f.up_this_frame; }),
                    fingers_.end());
     for (auto& f : fingers_) {
         f.last_position = f.position;
@@ -89,10 +97,14 @@ void Input::begin_frame() {
         t.id = f.id;
         t.position = f.position;
         t.delta = f.position - f.last_position;
-        if (f.up_this_frame) t.phase = f.cancelled ? TouchPhase::cancelled : TouchPhase::ended;
-        else if (f.down_this_frame) t.phase = TouchPhase::began, t.delta = {};
-        else if (f.moved_this_frame && !(t.delta == Vec2{})) t.phase = TouchPhase::moved;
-        else t.phase = TouchPhase::stationary;
+        if (f.up_this_frame)
+            t.phase = f.cancelled ? TouchPhase::cancelled : TouchPhase::ended;
+        else if (f.down_this_frame)
+            t.phase = TouchPhase::began, t.delta = {};
+        else if (f.moved_this_frame && !(t.delta == Vec2{}))
+            t.phase = TouchPhase::moved;
+        else
+            t.phase = TouchPhase::stationary;
         touches_.push_back(t);
     }
     // On desktop the mouse is the first touch, while no real finger is around.
@@ -102,10 +114,14 @@ void Input::begin_frame() {
             t.id = 0;
             t.position = mouse_position_;
             t.delta = mouse_position_ - mouse_last_position_;
-            if (mouse_went_down_ && !mouse_was_held) t.phase = TouchPhase::began, t.delta = {};
-            else if (mouse_went_up_) t.phase = TouchPhase::ended;
-            else if (!(t.delta == Vec2{})) t.phase = TouchPhase::moved;
-            else t.phase = TouchPhase::stationary;
+            if (mouse_went_down_ && !mouse_was_held)
+                t.phase = TouchPhase::began, t.delta = {};
+            else if (mouse_went_up_)
+                t.phase = TouchPhase::ended;
+            else if (!(t.delta == Vec2{}))
+                t.phase = TouchPhase::moved;
+            else
+                t.phase = TouchPhase::stationary;
             touches_.insert(touches_.begin(), t);
         }
     }

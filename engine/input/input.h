@@ -18,11 +18,32 @@ struct Touch {
     TouchPhase phase = TouchPhase::began;
 };
 
-enum class Key : std::uint8_t { none, w, a, s, d, left, right, up, down, space, enter, escape, back };
+enum class Key : std::uint8_t {
+    none,
+    w,
+    a,
+    s,
+    d,
+    left,
+    right,
+    up,
+    down,
+    space,
+    enter,
+    escape,
+    back
+};
 
 struct RawInputEvent {
     enum class Kind : std::uint8_t {
-        touch_down, touch_move, touch_up, touch_cancel, mouse_down, mouse_move, mouse_up, key_down
+        touch_down,
+        touch_move,
+        touch_up,
+        touch_cancel,
+        mouse_down,
+        mouse_move,
+        mouse_up,
+        key_down
     };
     Kind kind = Kind::touch_down;
     int id = 0;  // finger id for touches
@@ -31,7 +52,7 @@ struct RawInputEvent {
 };
 
 class Input {
-public:
+  public:
     // Number of touches this frame; on desktop the held mouse counts as the first touch.
     int touch_count() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const { return touches_[static_cast<std::size_t>(index)]; }
@@ -66,7 +87,7 @@ public:
     // The raw events that made this frame's state, in arrival order.
     const std::vector<RawInputEvent>& frame_events() const { return frame_events_; }
 
-private:
+  private:
     struct Finger {
         int id;
         Vec2 position;

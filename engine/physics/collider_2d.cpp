@@ -35,9 +35,13 @@ void Collider2D::shape_changed() {
     if (fixture_) world().service<Physics>().rebuild_collider(*this);
 }
 
-Rigidbody2D* Collider2D::attached_rigidbody() const { return body_ ? body_->rigidbody : nullptr; }
+Rigidbody2D* Collider2D::attached_rigidbody() const {
+    return body_ ? body_->rigidbody : nullptr;
+}
 
-bool Collider2D::overlap_point(Vec2 p) const { return fixture_ && fixture_->TestPoint(b2Vec2(p.x, p.y)); }
+bool Collider2D::overlap_point(Vec2 p) const {
+    return fixture_ && fixture_->TestPoint(b2Vec2(p.x, p.y));
+}
 
 Rect Collider2D::bounds() const {
     if (!fixture_) return {};
@@ -46,7 +50,9 @@ Rect Collider2D::bounds() const {
             box.upperBound.y - box.lowerBound.y};
 }
 
-void Collider2D::on_enable() { world().service<Physics>().enable_collider(*this); }
+void Collider2D::on_enable() {
+    world().service<Physics>().enable_collider(*this);
+}
 void Collider2D::on_disable() {
     if (fixture_) world().service<Physics>().disable_collider(*this);
 }
@@ -65,6 +71,8 @@ Vec2 BoxCollider2D::effective_size() const {
     return r && r->sprite ? r->sprite->size : Vec2{};
 }
 
-Collider2D::LocalBox BoxCollider2D::local_box() const { return {offset(), effective_size()}; }
+Collider2D::LocalBox BoxCollider2D::local_box() const {
+    return {offset(), effective_size()};
+}
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct PhysicsBody;
 class Collider2D : public Component {
     ENGINE_CLASS(Collider2D)
 
-public:
+  public:
     bool is_trigger() const { return is_trigger_; }
     void set_is_trigger(bool trigger);
     Vec2 offset() const { return offset_; }
@@ -45,11 +45,11 @@ public:
     void on_disable() override;
     void detached() override;
 
-protected:
+  protected:
     // Subclasses call this when their shape changes.
     void shape_changed();
 
-private:
+  private:
     friend class Physics;
     bool is_trigger_ = false;
     Vec2 offset_;
@@ -62,7 +62,7 @@ private:
 class BoxCollider2D : public Collider2D {
     ENGINE_CLASS(BoxCollider2D)
 
-public:
+  public:
     Vec2 size() const { return size_; }
     void set_size(Vec2 size);
     // The size used: `size`, or the sprite's when `size` is zero.
@@ -70,7 +70,7 @@ public:
 
     LocalBox local_box() const override;
 
-private:
+  private:
     Vec2 size_;
 };
 

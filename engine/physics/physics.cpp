@@ -27,18 +27,25 @@ constexpr int position_iterations = 3;
 // Box2D wants shapes with some area; a collider left without size becomes a speck.
 constexpr float min_half_extent = 0.0005f;
 
-std::uint64_t key_of(SlotId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
+std::uint64_t key_of(SlotId id) {
+    return (std::uint64_t{id.index} << 32) | id.generation;
+}
 
 b2BodyType to_box2d(BodyType type) {
     switch (type) {
-        case BodyType::dynamic: return b2_dynamicBody;
-        case BodyType::kinematic: return b2_kinematicBody;
-        case BodyType::fixed: return b2_staticBody;
+        case BodyType::dynamic:
+            return b2_dynamicBody;
+        case BodyType::kinematic:
+            return b2_kinematicBody;
+        case BodyType::fixed:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
 
-Collider2D* collider_of(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* collider_of(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 struct PointQuery : b2QueryCallback {
     b2Vec2 point;
@@ -200,9 +207,13 @@ Vec2 Physics::gravity() const {
     return {g.x, g.y};
 }
 
-void Physics::set_gravity(Vec2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)); }
+void Physics::set_gravity(Vec2 g) {
+    impl_->world.SetGravity(b2Vec2(g.x, g.y));
+}
 
-int Physics::body_count() const { return static_cast<int>(impl_->bodies.size()); }
+int Physics::body_count() const {
+    return static_cast<int>(impl_->bodies.size());
+}
 
 // --- components ----------------------------------------------------------------------------
 
@@ -265,9 +276,13 @@ void Physics::set_body_velocity(Rigidbody2D& rb, Vec2 v) {
     if (!(v == Vec2{})) rb.body_->body->SetAwake(true);
 }
 
-void Physics::add_raycaster(PhysicsRaycaster2D& r) { impl_->raycasters.push_back(&r); }
+void Physics::add_raycaster(PhysicsRaycaster2D& r) {
+    impl_->raycasters.push_back(&r);
+}
 
-void Physics::raycaster_disabled(PhysicsRaycaster2D&) { impl_->press.active = false; }
+void Physics::raycaster_disabled(PhysicsRaycaster2D&) {
+    impl_->press.active = false;
+}
 
 // --- placement -----------------------------------------------------------------------------
 
@@ -328,20 +343,24 @@ void Physics::fixed_step() {
             for (b2Fixture* f : m.found) {
                 b2Body* other = f->GetBody();
                 if (other == b->body) continue;
-                if (other->GetType() == b2_staticBody && b->body->GetType() == b2_staticBody) continue;
-                if (!b2TestOverlap(c->fixture_->GetShape(), 0, f->GetShape(), 0, b->body->GetTransform(),
-                                   other->GetTransform()))
+                if (other->GetType() == b2_staticBody && b->body->GetType() == b2_staticBody)
+                    continue;
+                if (!b2TestOverlap(c->fixture_->GetShape(), 0, f->GetShape(), 0,
+                                   b->body->GetTransform(), other->GetTransform()))
                     continue;
                 Collider2D* d = collider_of(f);
                 std::uint64_t kc = key_of(c->slot_id()), kd = key_of(d->slot_id());
-                if (kc < kd) m.pairs.push_back({kc, kd, c, d});
-                else m.pairs.push_back({kd, kc, d, c});
+                if (kc < kd)
+                    m.pairs.push_back({kc, kd, c, d});
+                else
+                    m.pairs.push_back({kd, kc, d, c});
             }
         }
     }
-    std::sort(m.pairs.begin(), m.pairs.end(), [](const Impl::TriggerPair& x, const Impl::TriggerPair& y) {
-        return x.first != y.first ? x.first < y.first : x.second < y.second;
-    });
+    std::sort(m.pairs.begin(), m.pairs.end(),
+              [](const Impl::TriggerPair& x, const Impl::TriggerPair& y) {
+                  return x.first != y.first ? x.first < y.first : x.second < y.second;
+              });
     m.pairs.erase(std::unique(m.pairs.begin(), m.pairs.end(),
                               [](const Impl::TriggerPair& x, const Impl::TriggerPair& y) {
                                   return x.first == y.first && x.second == y.second;
@@ -391,7 +410,8 @@ std::vector<Collider2D*> Physics::overlap_point_all(Vec2 point) {
     if (impl_->synced_frame != world().clock().frame_count()) sync_transforms();
     std::vector<Collider2D*> hits;
     colliders_at(impl_->world, point, hits);
-    std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) { return drawn_above(*a, *b); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](Collider2D* a, Collider2D* b) { return drawn_above(*a, *b); });
     return hits;
 }
 
@@ -408,7 +428,9 @@ Collider2D* Physics::overlap_point(Vec2 point) {
 
 // --- taps ----------------------------------------------------------------------------------
 
-void Physics::begin_frame() { handle_taps(); }
+void Physics::begin_frame() {
+    handle_taps();
+}
 
 void Physics::handle_taps() {
     Impl& m = *impl_;
@@ -435,14 +457,16 @@ void Physics::handle_taps() {
             (t.phase == TouchPhase::ended || t.phase == TouchPhase::cancelled)) {
             m.press.active = false;
             Object* pressed = m.press.object.get();
-            if (t.phase == TouchPhase::cancelled || !pressed || input.is_over_ui(t.position)) continue;
+            if (t.phase == TouchPhase::cancelled || !pressed || input.is_over_ui(t.position))
+                continue;
             Collider2D* under = overlap_point(camera->screen_to_world(t.position));
             if (under && &under->object() == pressed) tap(*pressed);
             // The tap's bindings may have switched the raycaster off or changed the scene.
             if (!still || !still->is_active_and_enabled()) return;
             camera = still->camera();
             if (!camera) return;
-        } else if (!m.press.active && t.phase == TouchPhase::began && !input.is_over_ui(t.position)) {
+        } else if (!m.press.active && t.phase == TouchPhase::began &&
+                   !input.is_over_ui(t.position)) {
             Collider2D* under = overlap_point(camera->screen_to_world(t.position));
             m.press.active = true;
             m.press.touch_id = t.id;

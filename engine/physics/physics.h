@@ -21,7 +21,7 @@ class PhysicsRaycaster2D;
 class Rigidbody2D;
 
 class Physics : public Service {
-public:
+  public:
     explicit Physics(World& world);
     ~Physics() override;
 
@@ -59,7 +59,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     void step_world();
     void dispatch_triggers();
     void handle_taps();

@@ -18,7 +18,7 @@ namespace detail {
 struct PhysicsBody {
     Ref<Object> object;
     b2Body* body = nullptr;
-    Rigidbody2D* rigidbody = nullptr;   // the enabled Rigidbody2D that drives it, if any
+    Rigidbody2D* rigidbody = nullptr;    // the enabled Rigidbody2D that drives it, if any
     std::vector<Collider2D*> colliders;  // those in the world
     // The placement last given to or taken from the object; a difference means code moved it.
     Vec2 position;

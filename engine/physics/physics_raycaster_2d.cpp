@@ -15,7 +15,11 @@ Camera* PhysicsRaycaster2D::camera() const {
     return Camera::main(world());
 }
 
-void PhysicsRaycaster2D::attached() { world().service<Physics>().add_raycaster(*this); }
-void PhysicsRaycaster2D::on_disable() { world().service<Physics>().raycaster_disabled(*this); }
+void PhysicsRaycaster2D::attached() {
+    world().service<Physics>().add_raycaster(*this);
+}
+void PhysicsRaycaster2D::on_disable() {
+    world().service<Physics>().raycaster_disabled(*this);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Camera;
 class PhysicsRaycaster2D : public Component {
     ENGINE_CLASS(PhysicsRaycaster2D)
 
-public:
+  public:
     // The camera it reads screen points through: its own object's, else the main camera.
     Camera* camera() const;
 

@@ -30,7 +30,9 @@ void Rigidbody2D::set_body_type(BodyType type) {
     if (body_) world().service<Physics>().rigidbody_changed(*this);
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? world().service<Physics>().body_velocity(*this) : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? world().service<Physics>().body_velocity(*this) : velocity_;
+}
 
 void Rigidbody2D::set_velocity(Vec2 velocity) {
     velocity_ = velocity;
@@ -47,7 +49,9 @@ void Rigidbody2D::set_freeze_rotation(bool freeze) {
     if (body_) world().service<Physics>().rigidbody_changed(*this);
 }
 
-void Rigidbody2D::on_enable() { world().service<Physics>().enable_rigidbody(*this); }
+void Rigidbody2D::on_enable() {
+    world().service<Physics>().enable_rigidbody(*this);
+}
 void Rigidbody2D::on_disable() {
     if (body_) world().service<Physics>().disable_rigidbody(*this);
 }

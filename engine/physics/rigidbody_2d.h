@@ -20,7 +20,7 @@ struct PhysicsBody;
 class Rigidbody2D : public Component {
     ENGINE_CLASS(Rigidbody2D)
 
-public:
+  public:
     BodyType body_type() const { return body_type_; }
     void set_body_type(BodyType type);
     // World units per second.
@@ -37,7 +37,7 @@ public:
     void on_disable() override;
     void detached() override;
 
-private:
+  private:
     friend class Physics;
     BodyType body_type_ = BodyType::dynamic;
     Vec2 velocity_;

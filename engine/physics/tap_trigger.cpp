@@ -7,7 +7,9 @@
 namespace engine {
 
 ENGINE_REGISTER(TapTrigger)
-void TapTrigger::describe(ClassBuilder<TapTrigger>& c) { c.field("on_tap", &TapTrigger::on_tap); }
+void TapTrigger::describe(ClassBuilder<TapTrigger>& c) {
+    c.field("on_tap", &TapTrigger::on_tap);
+}
 
 void TapTrigger::tap() {
     // A binding may destroy this trigger or change its list; walk a copy.

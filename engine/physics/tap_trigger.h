@@ -12,7 +12,7 @@ namespace engine {
 class TapTrigger : public Component {
     ENGINE_CLASS(TapTrigger)
 
-public:
+  public:
     std::vector<OperationBinding> on_tap;
 
     // Calls every binding in order; a broken binding logs and the rest still run.

@@ -38,9 +38,12 @@ bool Platform::is_openable_url(std::string_view url) {
         return true;
     };
     std::size_t rest;
-    if (starts_with_nocase("https://")) rest = 8;
-    else if (starts_with_nocase("http://")) rest = 7;
-    else return false;
+    if (starts_with_nocase("https://"))
+        rest = 8;
+    else if (starts_with_nocase("http://"))
+        rest = 7;
+    else
+        return false;
     if (url.size() == rest || url[rest] == '/') return false;  // no host
     // Spaces and control characters have no place in a link and could confuse an opener.
     return std::none_of(url.begin(), url.end(), [](char c) {
@@ -58,7 +61,8 @@ bool Platform::open_url(std::string_view url) {
         std::string shown(url.substr(0, 80));
         for (char& c : shown)
             if (static_cast<unsigned char>(c) < 0x20) c = '?';
-        world().log().write("platform: refused to open \"" + shown + "\": only http and https links open");
+        world().log().write("platform: refused to open \"" + shown +
+                            "\": only http and https links open");
         return false;
     }
     std::string link(url);
@@ -73,7 +77,8 @@ bool Platform::open_url(std::string_view url) {
     pid_t pid = 0;
     int error = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
     if (error != 0) {
-        world().log().write("platform: could not start xdg-open (error " + std::to_string(error) + ")");
+        world().log().write("platform: could not start xdg-open (error " + std::to_string(error) +
+                            ")");
         return false;
     }
     children_.push_back(pid);
@@ -89,7 +94,9 @@ void Platform::vibrate() {
     world().log().write("platform: vibrate");
 }
 
-void Platform::set_network_reachable_for_tests(std::optional<bool> reachable) { reachable_override_ = reachable; }
+void Platform::set_network_reachable_for_tests(std::optional<bool> reachable) {
+    reachable_override_ = reachable;
+}
 
 bool Platform::network_reachable() {
     if (reachable_override_) return *reachable_override_;
@@ -119,8 +126,14 @@ void Platform::keep_screen_awake(bool on) {
     world().backend().keep_screen_awake(on);
 }
 
-Vec2 Platform::screen_size() const { return world().backend().screen_size(); }
-void Platform::quit() { world().request_quit(); }
-const std::filesystem::path& Platform::data_folder() const { return world().data_dir(); }
+Vec2 Platform::screen_size() const {
+    return world().backend().screen_size();
+}
+void Platform::quit() {
+    world().request_quit();
+}
+const std::filesystem::path& Platform::data_folder() const {
+    return world().data_dir();
+}
 
 }  // namespace engine

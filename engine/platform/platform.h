@@ -17,7 +17,7 @@
 namespace engine {
 
 class Platform : public Service {
-public:
+  public:
     explicit Platform(World& world) : Service(world) {}
     ~Platform() override;
     // Collects finished opener processes.
@@ -45,7 +45,7 @@ public:
     void quit();
     const std::filesystem::path& data_folder() const;
 
-private:
+  private:
     std::function<void(const std::string&)> url_opener_;
     std::optional<bool> reachable_override_;
     std::optional<bool> reachable_cached_;

@@ -15,10 +15,13 @@ void Camera::describe(ClassBuilder<Camera>& c) {
 
 Rect Camera::pixel_rect() const {
     Vec2 screen = world().backend().screen_size();
-    return {viewport_[0] * screen.x, viewport_[1] * screen.y, viewport_[2] * screen.x, viewport_[3] * screen.y};
+    return {viewport_[0] * screen.x, viewport_[1] * screen.y, viewport_[2] * screen.x,
+            viewport_[3] * screen.y};
 }
 
-Vec2 Camera::center() const { return object().position().xy(); }
+Vec2 Camera::center() const {
+    return object().position().xy();
+}
 
 Vec2 Camera::screen_to_world(Vec2 pixels) const {
     Rect r = pixel_rect();
@@ -51,13 +54,25 @@ CameraView Camera::view() const {
     return v;
 }
 
-bool Camera::is_main() const { return main(world()) == this; }
+bool Camera::is_main() const {
+    return main(world()) == this;
+}
 
-Camera* Camera::main(World& world) { return world.service<Render>().main_camera(); }
+Camera* Camera::main(World& world) {
+    return world.service<Render>().main_camera();
+}
 
-void Camera::attached() { world().service<Render>().camera_added(*this); }
-void Camera::detached() { world().service<Render>().camera_removed(*this); }
-void Camera::on_enable() { world().service<Render>().invalidate_main_camera(); }
-void Camera::on_disable() { world().service<Render>().invalidate_main_camera(); }
+void Camera::attached() {
+    world().service<Render>().camera_added(*this);
+}
+void Camera::detached() {
+    world().service<Render>().camera_removed(*this);
+}
+void Camera::on_enable() {
+    world().service<Render>().invalidate_main_camera();
+}
+void Camera::on_disable() {
+    world().service<Render>().invalidate_main_camera();
+}
 
 }  // namespace engine

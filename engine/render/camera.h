@@ -15,7 +15,7 @@ namespace engine {
 class Camera : public Component {
     ENGINE_CLASS(Camera)
 
-public:
+  public:
     float orthographic_size = 5;  // half the visible height, world units
     Color background{0, 0, 0, 1};
 
@@ -39,7 +39,7 @@ public:
     void on_enable() override;
     void on_disable() override;
 
-private:
+  private:
     std::array<float, 4> viewport_{0, 0, 1, 1};
 };
 

@@ -26,7 +26,8 @@ struct DrawItem {
     bool flip_y = false;
     FillMethod fill = FillMethod::none;
     float fill_amount = 1;
-    int fill_origin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    int fill_origin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0
+                          // bottom, 1 right, 2 top, 3 left
     bool fill_clockwise = true;
     // Drawn only inside this rectangle (a sprite mask or a scroll view's viewport), in the
     // same space as the corners.
@@ -39,17 +40,17 @@ struct DrawItem {
 };
 
 struct CameraView {
-    Vec2 center;                 // world position of the camera
-    float orthographic_size = 5; // half the visible height in world units
-    Rect viewport{0, 0, 1, 1};   // fraction of the screen the camera draws into
+    Vec2 center;                  // world position of the camera
+    float orthographic_size = 5;  // half the visible height in world units
+    Rect viewport{0, 0, 1, 1};    // fraction of the screen the camera draws into
     Color background{0, 0, 0, 1};
 };
 
 struct DrawList {
-    Vec2 screen_size;                 // pixels
-    std::optional<CameraView> camera; // the main camera; nothing of the world is drawn without one
-    std::vector<DrawItem> world;      // back to front, world units
-    std::vector<DrawItem> overlay;    // interface on top of the world, back to front, screen pixels
+    Vec2 screen_size;                  // pixels
+    std::optional<CameraView> camera;  // the main camera; nothing of the world is drawn without one
+    std::vector<DrawItem> world;       // back to front, world units
+    std::vector<DrawItem> overlay;  // interface on top of the world, back to front, screen pixels
     void clear() {
         camera.reset();
         world.clear();

@@ -48,8 +48,10 @@ bool hierarchy_before(const Object& a, const Object& b) {
     std::vector<const Object*> ca_heap, cb_heap;
     const Object** ca = ca_inline;
     const Object** cb = cb_inline;
-    if (int d = depth_of(a); d > max_inline_depth) ca_heap.resize(static_cast<std::size_t>(d)), ca = ca_heap.data();
-    if (int d = depth_of(b); d > max_inline_depth) cb_heap.resize(static_cast<std::size_t>(d)), cb = cb_heap.data();
+    if (int d = depth_of(a); d > max_inline_depth)
+        ca_heap.resize(static_cast<std::size_t>(d)), ca = ca_heap.data();
+    if (int d = depth_of(b); d > max_inline_depth)
+        cb_heap.resize(static_cast<std::size_t>(d)), cb = cb_heap.data();
     int na = chain_of(a, ca);
     int nb = chain_of(b, cb);
     int i = 0;

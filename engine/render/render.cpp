@@ -38,9 +38,10 @@ struct Render::DrawScratch {
 
     unsigned role_of(const Component& c) {
         const std::type_info* type = &typeid(c);
-        auto at = std::lower_bound(roles.begin(), roles.end(), type, [](const auto& entry, const std::type_info* t) {
-            return std::less<const std::type_info*>()(entry.first, t);
-        });
+        auto at = std::lower_bound(roles.begin(), roles.end(), type,
+                                   [](const auto& entry, const std::type_info* t) {
+                                       return std::less<const std::type_info*>()(entry.first, t);
+                                   });
         if (at != roles.end() && at->first == type) return at->second;
         unsigned role = role_none;
         if (dynamic_cast<const SpriteRenderer*>(&c)) role |= role_renderer;
@@ -54,7 +55,9 @@ Render::Render(World& world) : Service(world) {
     world.input().set_screen_to_world([this](Vec2 p) { return screen_to_world(p); });
 }
 
-Render::~Render() { world().input().set_screen_to_world({}); }
+Render::~Render() {
+    world().input().set_screen_to_world({});
+}
 
 const SortingLayers& Render::sorting_layers() {
     if (!layers_loaded_) {
@@ -91,15 +94,17 @@ Camera* Render::main_camera() {
         if (cached ? cached->is_active_and_enabled() : !main_found_) return cached;
     }
     main_dirty_ = false;
-    cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), [](const Ref<Camera>& r) { return !r; }),
-                   cameras_.end());
+    cameras_.erase(
+        std::remove_if(cameras_.begin(), cameras_.end(), [](const Ref<Camera>& r) { return !r; }),
+        cameras_.end());
     Camera* tagged = nullptr;
     Camera* first = nullptr;
     for (const auto& r : cameras_) {
         Camera* c = r.get();
         if (!c->is_active_and_enabled() || c->object().is_being_destroyed()) continue;
         if (!first || hierarchy_before(c->object(), first->object())) first = c;
-        if (c->object().tag() == "MainCamera" && (!tagged || hierarchy_before(c->object(), tagged->object())))
+        if (c->object().tag() == "MainCamera" &&
+            (!tagged || hierarchy_before(c->object(), tagged->object())))
             tagged = c;
     }
     main_ = tagged ? tagged : first;
@@ -122,7 +127,6 @@ bool Render::drawn_before(const SpriteRenderer& a, const SpriteRenderer& b) {
     if (c != 0) return c < 0;
     return hierarchy_before(a.object(), b.object());
 }
-
 
 void Render::draw() {
     DrawList& list = world().draw_list();
@@ -183,7 +187,8 @@ void Render::draw() {
         if (r.mask_interaction == MaskInteraction::inside && !masks.empty()) {
             // The nearest mask going up the parents wins.
             for (const Object* p = r.object().parent();; p = p->parent()) {
-                auto it = std::find_if(masks.begin(), masks.end(), [&](const MaskEntry& m) { return m.parent == p; });
+                auto it = std::find_if(masks.begin(), masks.end(),
+                                       [&](const MaskEntry& m) { return m.parent == p; });
                 if (it != masks.end()) {
                     item.clip = it->clip;
                     break;

@@ -16,7 +16,7 @@ class Camera;
 class SpriteRenderer;
 
 class Render : public Service {
-public:
+  public:
     explicit Render(World& world);
     ~Render() override;
 
@@ -45,7 +45,7 @@ public:
     void camera_added(Camera& camera);
     void camera_removed(Camera& camera);
 
-private:
+  private:
     // Lists reused from frame to frame, so drawing allocates nothing once warmed up.
     struct DrawScratch;
     std::unique_ptr<DrawScratch> scratch_;

@@ -16,7 +16,9 @@ std::vector<std::string> SortingLayers::fallback_names() {
     return {"Background", "Default", "Shelf", "Goods", "Cart", "Front", "Effects"};
 }
 
-SortingLayers::SortingLayers() { set_names(fallback_names()); }
+SortingLayers::SortingLayers() {
+    set_names(fallback_names());
+}
 
 void SortingLayers::set_names(std::vector<std::string> names) {
     names_ = std::move(names);
@@ -36,13 +38,15 @@ void SortingLayers::load(Assets& assets, Log& log) {
     }
     nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("layers") || !j["layers"].is_array()) {
-        log.write("render: [" + layer_file + "] expected {\"layers\": [names]}; using the built-in sorting layers");
+        log.write("render: [" + layer_file +
+                  "] expected {\"layers\": [names]}; using the built-in sorting layers");
         return;
     }
     std::vector<std::string> names;
     for (const auto& entry : j["layers"]) {
         if (!entry.is_string()) {
-            log.write("render: [" + layer_file + "] layers: expected names; using the built-in sorting layers");
+            log.write("render: [" + layer_file +
+                      "] layers: expected names; using the built-in sorting layers");
             return;
         }
         names.push_back(entry.get<std::string>());

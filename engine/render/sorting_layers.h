@@ -12,7 +12,7 @@ class Assets;
 class Log;
 
 class SortingLayers {
-public:
+  public:
     // The built-in list, used when the content has no (readable) layer file.
     static std::vector<std::string> fallback_names();
 
@@ -30,7 +30,7 @@ public:
     bool valid(int id) const { return id >= 0 && id < count(); }
     int default_id() const { return default_id_; }
 
-private:
+  private:
     std::vector<std::string> names_;
     int default_id_ = 0;
 };

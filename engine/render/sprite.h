@@ -9,11 +9,11 @@
 namespace engine {
 
 struct Sprite {
-    std::string name;  // the file's stem, e.g. "Toys Sprite_18"
-    std::string path;  // content path, e.g. "art/toys/Toys Sprite_18.svg"
-    Vec2 size;         // world units (SVG pixels / pixels_per_unit)
+    std::string name;        // the file's stem, e.g. "Toys Sprite_18"
+    std::string path;        // content path, e.g. "art/toys/Toys Sprite_18.svg"
+    Vec2 size;               // world units (SVG pixels / pixels_per_unit)
     Vec2 pivot{0.5f, 0.5f};  // fraction of the size, from the bottom left
-    Vec2 pixel_size;   // the SVG's own width and height
+    Vec2 pixel_size;         // the SVG's own width and height
 };
 
 inline constexpr float pixels_per_unit = 100.0f;

@@ -15,7 +15,7 @@ namespace engine {
 class SpriteMask : public Component {
     ENGINE_CLASS(SpriteMask)
 
-public:
+  public:
     const Sprite* sprite = nullptr;
 
     // The clip rectangle in world units; none without a sprite.

@@ -10,7 +10,8 @@ namespace engine {
 
 template <>
 struct FieldCodec<MaskInteraction> {
-    static bool load(MaskInteraction& v, const nlohmann::json& j, LoadContext&, std::string& error) {
+    static bool load(MaskInteraction& v, const nlohmann::json& j, LoadContext&,
+                     std::string& error) {
         if (j == "none") return v = MaskInteraction::none, true;
         if (j == "inside") return v = MaskInteraction::inside, true;
         return error = "expected \"none\" or \"inside\"", false;
@@ -54,8 +55,8 @@ void SpriteRenderer::resolve_layer() const {
             layer_id_ = id;
             return;
         }
-        world().log().write("render: \"" + object().name() + "\": unknown sorting layer \"" + layer_name_ +
-                            "\"; using Default");
+        world().log().write("render: \"" + object().name() + "\": unknown sorting layer \"" +
+                            layer_name_ + "\"; using Default");
     }
     layer_id_ = layers.default_id();
 }
@@ -129,11 +130,20 @@ int SpriteRenderer::animated_property(std::string_view name) const {
 
 void SpriteRenderer::set_animated_property(int property, const AnimatedValue& value) {
     switch (property) {
-        case property_color: color = value.color; break;
-        case property_alpha: color.a = value.number; break;
-        case property_sprite: sprite = value.sprite; break;
-        case property_enabled: set_enabled(value.flag); break;
-        default: break;
+        case property_color:
+            color = value.color;
+            break;
+        case property_alpha:
+            color.a = value.number;
+            break;
+        case property_sprite:
+            sprite = value.sprite;
+            break;
+        case property_enabled:
+            set_enabled(value.flag);
+            break;
+        default:
+            break;
     }
 }
 

@@ -21,7 +21,7 @@ enum class MaskInteraction : std::uint8_t { none, inside };
 class SpriteRenderer : public Component {
     ENGINE_CLASS(SpriteRenderer)
 
-public:
+  public:
     const Sprite* sprite = nullptr;
     Color color;
     // The material's colour, multiplied into `color` when drawn.
@@ -56,7 +56,7 @@ public:
     int animated_property(std::string_view name) const override;
     void set_animated_property(int property, const AnimatedValue& value) override;
 
-private:
+  private:
     void resolve_layer() const;
 
     std::string layer_name_ = "Default";

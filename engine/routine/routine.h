@@ -25,7 +25,7 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         bool finished = false;
@@ -58,7 +58,7 @@ public:
     }
     CoroutineHandle<promise_type> release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     CoroutineHandle<promise_type> handle_;
 };
 
@@ -77,8 +77,12 @@ inline RoutineAwaiter wait_seconds(float s) {
 inline RoutineAwaiter wait_real_seconds(float s) {
     return {{RoutineWait::Kind::real_seconds, static_cast<double>(s)}};
 }
-inline RoutineAwaiter next_frame() { return {{RoutineWait::Kind::next_frame, 0}}; }
-inline RoutineAwaiter end_of_frame() { return {{RoutineWait::Kind::end_of_frame, 0}}; }
+inline RoutineAwaiter next_frame() {
+    return {{RoutineWait::Kind::next_frame, 0}};
+}
+inline RoutineAwaiter end_of_frame() {
+    return {{RoutineWait::Kind::end_of_frame, 0}};
+}
 
 // Names one started routine; empty when starting failed.
 struct RoutineHandle {

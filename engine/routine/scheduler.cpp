@@ -14,7 +14,10 @@ namespace {
 constexpr double time_slack = 1e-6;
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { stop_everything(); compact(); }
+RoutineScheduler::~RoutineScheduler() {
+    stop_everything();
+    compact();
+}
 
 RoutineHandle RoutineScheduler::start(const Component& owner, Routine routine,
                                       std::string_view name) {
@@ -82,7 +85,8 @@ void RoutineScheduler::stop_all(const Component& owner) {
 
 void RoutineScheduler::stop_with_prefix(const Component& owner, std::string_view prefix) {
     for (auto& e : entries_)
-        if (!e.stopped && e.owner == owner.slot_id() && std::string_view(e.name).substr(0, prefix.size()) == prefix)
+        if (!e.stopped && e.owner == owner.slot_id() &&
+            std::string_view(e.name).substr(0, prefix.size()) == prefix)
             kill(e);
 }
 
@@ -104,20 +108,25 @@ bool RoutineScheduler::is_running(RoutineHandle h) const {
 }
 
 std::size_t RoutineScheduler::live_count() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 bool RoutineScheduler::due(const Entry& e) const {
     if (e.stopped || e.running) return false;
     // Nothing waits less than one frame: a wait set in this frame resumes in a later one.
-    if (clock_.frame_count() < e.not_before && e.kind != RoutineWait::Kind::end_of_frame) return false;
+    if (clock_.frame_count() < e.not_before && e.kind != RoutineWait::Kind::end_of_frame)
+        return false;
     switch (e.kind) {
         case RoutineWait::Kind::none:
-        case RoutineWait::Kind::next_frame: return true;
-        case RoutineWait::Kind::game_seconds: return clock_.time() + time_slack >= e.deadline;
-        case RoutineWait::Kind::real_seconds: return clock_.real_time() + time_slack >= e.deadline;
-        case RoutineWait::Kind::end_of_frame: return false;
+        case RoutineWait::Kind::next_frame:
+            return true;
+        case RoutineWait::Kind::game_seconds:
+            return clock_.time() + time_slack >= e.deadline;
+        case RoutineWait::Kind::real_seconds:
+            return clock_.real_time() + time_slack >= e.deadline;
+        case RoutineWait::Kind::end_of_frame:
+            return false;
     }
     return false;
 }

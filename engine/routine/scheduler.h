@@ -14,7 +14,7 @@ class Clock;
 class Component;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -36,7 +36,7 @@ public:
     void resume_frame_waits();
     void resume_end_of_frame();
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         SlotId owner;

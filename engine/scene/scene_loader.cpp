@@ -17,7 +17,7 @@ const json* member(const json& node, const char* key) {
 
 // One reader per file: builds the tree, then resolves the references of the whole file.
 class FileReader final : public LoadContext {
-public:
+  public:
     FileReader(World& world, std::string_view file) : world_(world), file_(file) {}
 
     Object* self() const override { return self_; }
@@ -26,7 +26,8 @@ public:
     }
     Object* resolve(std::string_view path) override {
         if (path == ".") return resolving_self_;
-        if (path.rfind("./", 0) == 0) return resolving_self_ ? resolving_self_->find_path(path.substr(2)) : nullptr;
+        if (path.rfind("./", 0) == 0)
+            return resolving_self_ ? resolving_self_->find_path(path.substr(2)) : nullptr;
         if (path.empty() || path[0] != '/') return nullptr;
         path.remove_prefix(1);
         std::size_t slash = path.find('/');
@@ -48,11 +49,11 @@ public:
     void add_top(Object* o) { tops_.push_back(o); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool fail(const std::string& path, const std::string& key, const std::string& what) {
         if (error_.empty())
-            error_ = "[" + file_ + "] " + (path.empty() ? "/" : path) + (key.empty() ? "" : ": " + key) +
-                     ": " + what;
+            error_ = "[" + file_ + "] " + (path.empty() ? "/" : path) +
+                     (key.empty() ? "" : ": " + key) + ": " + what;
         return false;
     }
     bool read_transform(Object& o, const json& node, const std::string& path);
@@ -103,7 +104,8 @@ bool FileReader::read_component(Object& o, const json& node, const std::string& 
                                 std::size_t index) {
     std::string at = "components[" + std::to_string(index) + "]";
     const json* type_node = node.is_object() ? member(node, "type") : nullptr;
-    if (!type_node || !type_node->is_string()) return fail(path, at, "expected an object with a \"type\"");
+    if (!type_node || !type_node->is_string())
+        return fail(path, at, "expected an object with a \"type\"");
     const std::string& type = type_node->get_ref<const std::string&>();
     const ClassInfo* info = Registry::global().find(type);
     if (!info) return fail(path, at, "unknown behaviour \"" + type + "\"");
@@ -153,16 +155,18 @@ bool FileReader::apply_overrides(Object& o, const json& set, const std::string& 
             key_ = type + "." + key;
             self_ = &o;
             std::string err;
-            if (!field->load(*target, value, *this, err)) return fail(path, "set." + type + "." + key, err);
+            if (!field->load(*target, value, *this, err))
+                return fail(path, "set." + type + "." + key, err);
         }
     }
     return true;
 }
 
-std::unique_ptr<Object> FileReader::build(const json& node, const std::string& parent_path, int depth) {
-    static const std::string_view known[] = {"name",       "tag",      "active",   "position",
-                                             "rotation",   "scale",    "components", "children",
-                                             "template",   "set",      "comment"};
+std::unique_ptr<Object> FileReader::build(const json& node, const std::string& parent_path,
+                                          int depth) {
+    static const std::string_view known[] = {"name",     "tag",   "active",     "position",
+                                             "rotation", "scale", "components", "children",
+                                             "template", "set",   "comment"};
     if (depth > 64) return fail(parent_path, "children", "nested too deeply"), nullptr;
     if (!node.is_object()) return fail(parent_path, "", "expected an object"), nullptr;
     const json* name_node = member(node, "name");
@@ -180,7 +184,9 @@ std::unique_ptr<Object> FileReader::build(const json& node, const std::string& p
     if (const json* tp = member(node, "template")) {
         if (!tp->is_string()) return fail(path, "template", "expected a template path"), nullptr;
         const ObjectTemplate* t = world_.assets().object_template(tp->get<std::string>(), false);
-        if (!t) return fail(path, "template", "no template \"" + tp->get<std::string>() + "\""), nullptr;
+        if (!t)
+            return fail(path, "template", "no template \"" + tp->get<std::string>() + "\""),
+                   nullptr;
         // The template's own references are resolved inside the template, like a copy.
         FileReader inner(world_, t->path);
         object = inner.build(t->tree, "", depth + 1);
@@ -217,7 +223,8 @@ std::unique_ptr<Object> FileReader::build(const json& node, const std::string& p
             object->adopt_child(std::move(built));
         }
     }
-    if (const json* set = member(node, "set"); set && !apply_overrides(*object, *set, path)) return nullptr;
+    if (const json* set = member(node, "set"); set && !apply_overrides(*object, *set, path))
+        return nullptr;
     return object;
 }
 

@@ -14,13 +14,15 @@ bool Scenes::load_build_list(std::string_view content_path) {
     }
     auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-        world_.log().write("scenes: [" + std::string(content_path) + "] expected {\"scenes\": [names]}");
+        world_.log().write("scenes: [" + std::string(content_path) +
+                           "] expected {\"scenes\": [names]}");
         return false;
     }
     std::vector<std::string> names;
     for (const auto& n : doc["scenes"]) {
         if (!n.is_string()) {
-            world_.log().write("scenes: [" + std::string(content_path) + "] scene names must be strings");
+            world_.log().write("scenes: [" + std::string(content_path) +
+                               "] scene names must be strings");
             return false;
         }
         names.push_back(n.get<std::string>());
@@ -37,8 +39,8 @@ int Scenes::index_of(std::string_view name) const {
 
 bool Scenes::check_index(int index) const {
     if (index >= 0 && index < static_cast<int>(build_list_.size())) return true;
-    world_.log().write("scenes: no scene at build index " + std::to_string(index) + " (the build list has " +
-                       std::to_string(build_list_.size()) + ")");
+    world_.log().write("scenes: no scene at build index " + std::to_string(index) +
+                       " (the build list has " + std::to_string(build_list_.size()) + ")");
     return false;
 }
 
@@ -54,7 +56,8 @@ void Scenes::load(int index) {
 void Scenes::load(std::string_view name) {
     int index = index_of(name);
     if (index < 0) {
-        world_.log().write("scenes: no scene named \"" + std::string(name) + "\" in the build list");
+        world_.log().write("scenes: no scene named \"" + std::string(name) +
+                           "\" in the build list");
         return;
     }
     load(index);
@@ -77,7 +80,8 @@ std::shared_ptr<const SceneLoad> Scenes::load_async(int index) {
 std::shared_ptr<const SceneLoad> Scenes::load_async(std::string_view name) {
     int index = index_of(name);
     if (index < 0) {
-        world_.log().write("scenes: no scene named \"" + std::string(name) + "\" in the build list");
+        world_.log().write("scenes: no scene named \"" + std::string(name) +
+                           "\" in the build list");
         auto op = std::make_shared<SceneLoad>();
         op->failed_ = true;
         return op;
@@ -109,7 +113,8 @@ bool Scenes::build_and_switch(int index, const nlohmann::json& document) {
 bool Scenes::load_now(std::string_view name) {
     int index = index_of(name);
     if (index < 0) {
-        world_.log().write("scenes: no scene named \"" + std::string(name) + "\" in the build list");
+        world_.log().write("scenes: no scene named \"" + std::string(name) +
+                           "\" in the build list");
         return false;
     }
     std::string text, error;
@@ -119,7 +124,8 @@ bool Scenes::load_now(std::string_view name) {
     }
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
-        world_.log().write("scene: [" + build_list_[static_cast<std::size_t>(index)] + ".json] /: malformed JSON");
+        world_.log().write("scene: [" + build_list_[static_cast<std::size_t>(index)] +
+                           ".json] /: malformed JSON");
         return false;
     }
     return build_and_switch(index, doc);

@@ -16,13 +16,13 @@ class Object;
 
 // A background load. progress stays at most 0.9 until the switch; done turns true with it.
 class SceneLoad {
-public:
+  public:
     float progress() const { return progress_; }
     bool is_done() const { return done_; }
     bool failed() const { return failed_; }
     int scene_index() const { return index_; }
 
-private:
+  private:
     friend class Scenes;
     int index_ = -1;
     int stage_ = 0;
@@ -34,7 +34,7 @@ private:
 };
 
 class Scenes {
-public:
+  public:
     explicit Scenes(World& world) : world_(world) {}
 
     // The build list: content/scenes/build_list.json, {"scenes": ["name", ...]}.
@@ -57,7 +57,7 @@ public:
     // The frame's last phase: advance a background load and perform a pending switch.
     void end_of_frame();
 
-private:
+  private:
     bool check_index(int index) const;
     bool build_and_switch(int index, const nlohmann::json& document);
     bool read_scene(int index, std::string& text, std::string& error) const;

@@ -21,7 +21,7 @@ bool report(std::string* error, std::string_view doing, const std::filesystem::p
 
 // Closes on every path out, keeping the first error.
 class Fd {
-public:
+  public:
     explicit Fd(int fd) : fd_(fd) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -35,7 +35,7 @@ public:
         return r;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -92,7 +92,8 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
     if (!write_all(fd.get(), bytes)) err = errno;
     // Without the sync the rename can reach the disk before the data does, and a power cut
     // then leaves an empty file where the old one was.
-    else if (::fsync(fd.get()) != 0) err = errno;
+    else if (::fsync(fd.get()) != 0)
+        err = errno;
     if (fd.close() != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) {
@@ -102,7 +103,8 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 
     // Make the rename itself durable. Failing here changes nothing the caller can act on:
     // the new content is in place either way.
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -128,8 +130,8 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::str
     }
     if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
         if (error)
-            *error = "cannot read " + path.string() + ": larger than " +
-                     std::to_string(max_bytes) + " bytes";
+            *error = "cannot read " + path.string() + ": larger than " + std::to_string(max_bytes) +
+                     " bytes";
         return std::nullopt;
     }
     std::string out;

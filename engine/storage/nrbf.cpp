@@ -12,7 +12,7 @@ namespace {
 // Writing
 
 class ByteWriter {
-public:
+  public:
     void u8(std::uint8_t v) { out_.push_back(static_cast<char>(v)); }
     void record(RecordType t) { u8(static_cast<std::uint8_t>(t)); }
     void i32(std::int32_t v) {
@@ -32,7 +32,7 @@ public:
     std::string take() { return std::move(out_); }
     void reserve(std::size_t n) { out_.reserve(n); }
 
-private:
+  private:
     std::string out_;
 };
 
@@ -55,21 +55,27 @@ int primitive_size(std::uint8_t code) {
     switch (static_cast<PrimitiveType>(code)) {
         case PrimitiveType::boolean:
         case PrimitiveType::byte:
-        case PrimitiveType::sbyte: return 1;
+        case PrimitiveType::sbyte:
+            return 1;
         case PrimitiveType::int16:
-        case PrimitiveType::uint16: return 2;
+        case PrimitiveType::uint16:
+            return 2;
         case PrimitiveType::int32:
         case PrimitiveType::uint32:
-        case PrimitiveType::float32: return 4;
+        case PrimitiveType::float32:
+            return 4;
         case PrimitiveType::int64:
         case PrimitiveType::uint64:
         case PrimitiveType::float64:
         case PrimitiveType::time_span:
-        case PrimitiveType::date_time: return 8;
+        case PrimitiveType::date_time:
+            return 8;
         case PrimitiveType::character:
-        case PrimitiveType::decimal: return 0;
+        case PrimitiveType::decimal:
+            return 0;
         case PrimitiveType::null:
-        case PrimitiveType::string: break;
+        case PrimitiveType::string:
+            break;
     }
     return -1;
 }
@@ -78,7 +84,7 @@ struct ClassMeta {
     std::string name;
     std::vector<std::string> member_names;
     bool has_types = false;
-    std::vector<BinaryType> types;             // one per member when has_types
+    std::vector<BinaryType> types;              // one per member when has_types
     std::vector<std::uint8_t> primitive_types;  // for primitive and primitive-array members
 };
 
@@ -108,14 +114,14 @@ struct ValueRecord {
 enum class Place : std::uint8_t { top, member, element };
 
 class Parser {
-public:
+  public:
     Parser(std::string_view in, std::string_view class_name, std::string_view member_name)
         : in_(in), class_name_(class_name), member_name_(member_name) {}
 
     std::optional<std::vector<std::int32_t>> run();
     const std::string& error() const { return error_; }
 
-private:
+  private:
     // -- failure: the first message wins; once failed, reads return zeros without moving.
     bool fail(std::string what) {
         if (ok_) {
@@ -249,11 +255,16 @@ bool Parser::skip_primitive(std::uint8_t code) {
     const std::uint8_t lead = u8("char value");
     if (!ok_) return false;
     std::size_t more = 0;
-    if (lead < 0x80) more = 0;
-    else if ((lead & 0xe0) == 0xc0) more = 1;
-    else if ((lead & 0xf0) == 0xe0) more = 2;
-    else if ((lead & 0xf8) == 0xf0) more = 3;
-    else return fail("bad UTF-8 lead byte in char value");
+    if (lead < 0x80)
+        more = 0;
+    else if ((lead & 0xe0) == 0xc0)
+        more = 1;
+    else if ((lead & 0xf0) == 0xe0)
+        more = 2;
+    else if ((lead & 0xf8) == 0xf0)
+        more = 3;
+    else
+        return fail("bad UTF-8 lead byte in char value");
     return skip(more, "char value");
 }
 
@@ -299,7 +310,8 @@ bool Parser::additional_type_info(BinaryType type, std::uint8_t* primitive_out) 
         case BinaryType::string:
         case BinaryType::object:
         case BinaryType::object_array:
-        case BinaryType::string_array: return ok_;
+        case BinaryType::string_array:
+            return ok_;
     }
     return fail("bad binary type");
 }
@@ -340,7 +352,8 @@ bool Parser::class_record(RecordType type, std::int32_t* id_out) {
         // Each member name takes at least its length byte.
         if (static_cast<std::size_t>(n) > remaining()) return fail("member count too large");
         meta.member_names.reserve(static_cast<std::size_t>(n));
-        for (std::int32_t i = 0; i < n && ok_; ++i) meta.member_names.push_back(name("member name"));
+        for (std::int32_t i = 0; i < n && ok_; ++i)
+            meta.member_names.push_back(name("member name"));
         if (type == RecordType::system_class_with_members_and_types ||
             type == RecordType::class_with_members_and_types) {
             if (!member_type_info(meta)) return false;
@@ -551,10 +564,13 @@ bool Parser::record(Place place, ValueRecord* out) {
                 out->null_count = n;
                 return true;
             }
-            case RecordType::serialized_stream_header: return fail("second header record");
+            case RecordType::serialized_stream_header:
+                return fail("second header record");
             case RecordType::method_call:
-            case RecordType::method_return: return fail("remoting messages are not object data");
-            default: return fail("unknown record type " + std::to_string(code));
+            case RecordType::method_return:
+                return fail("remoting messages are not object data");
+            default:
+                return fail("unknown record type " + std::to_string(code));
         }
         out->value.id = id;
         return ok_;
@@ -564,8 +580,10 @@ bool Parser::record(Place place, ValueRecord* out) {
 std::optional<std::vector<std::int32_t>> Parser::extract() {
     if (!root_found_) {
         const auto it = objects_.find(root_id_);
-        if (it == objects_.end()) fail("root object " + std::to_string(root_id_) + " is missing");
-        else fail("root object is not a class instance");
+        if (it == objects_.end())
+            fail("root object " + std::to_string(root_id_) + " is missing");
+        else
+            fail("root object is not a class instance");
         return std::nullopt;
     }
     for (const auto& [id, at] : references_) {
@@ -589,8 +607,9 @@ std::optional<std::vector<std::int32_t>> Parser::extract() {
     const std::string what = "member '" + std::string(member_name_) + "'";
     if (meta.has_types) {
         const BinaryType t = meta.types[m];
-        const bool int32_array = t == BinaryType::primitive_array &&
-                                 meta.primitive_types[m] == static_cast<std::uint8_t>(PrimitiveType::int32);
+        const bool int32_array =
+            t == BinaryType::primitive_array &&
+            meta.primitive_types[m] == static_cast<std::uint8_t>(PrimitiveType::int32);
         if (!int32_array && t != BinaryType::object) {
             fail(what + " is not declared as an int32 array");
             return std::nullopt;
@@ -612,7 +631,8 @@ std::optional<std::vector<std::int32_t>> Parser::extract() {
     for (std::size_t i = 0; i < values.size(); ++i) {
         std::uint32_t u = 0;
         for (std::size_t b = 0; b < 4; ++b)
-            u |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(a.elements[4 * i + b])) << (8 * b);
+            u |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(a.elements[4 * i + b]))
+                 << (8 * b);
         values[i] = static_cast<std::int32_t>(u);
     }
     return values;
@@ -638,7 +658,8 @@ std::string write_single_int32_array_object(std::string_view library_name,
     constexpr std::int32_t library = 2;
     constexpr std::int32_t array_id = 3;
     ByteWriter w;
-    w.reserve(64 + library_name.size() + class_name.size() + member_name.size() + 4 * values.size());
+    w.reserve(64 + library_name.size() + class_name.size() + member_name.size() +
+              4 * values.size());
 
     w.record(RecordType::serialized_stream_header);
     w.i32(root_id);

@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 // File layout: {"version": 1, "values": {"key": {"int": 1} | {"float": "0.5"} | {"string": "x"}}}.
 // Floats are kept as shortest round-trip text so the file never depends on a JSON printer.
 
-Settings::Settings(fs::path file, Log& log) : file_(std::move(file)), log_(log) { load(); }
+Settings::Settings(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
+    load();
+}
 
 void Settings::load() {
     std::error_code ec;
@@ -26,16 +28,25 @@ void Settings::load() {
         if (doc.is_object() && doc.contains("values") && doc["values"].is_object()) {
             ok = true;
             for (auto& [key, entry] : doc["values"].items()) {
-                if (!entry.is_object() || entry.size() != 1) { ok = false; break; }
+                if (!entry.is_object() || entry.size() != 1) {
+                    ok = false;
+                    break;
+                }
                 if (entry.contains("int") && entry["int"].is_number_integer())
                     values_[key] = entry["int"].get<int>();
                 else if (entry.contains("float") && entry["float"].is_string()) {
                     auto f = text_to_float(entry["float"].get<std::string>());
-                    if (!f) { ok = false; break; }
+                    if (!f) {
+                        ok = false;
+                        break;
+                    }
                     values_[key] = *f;
                 } else if (entry.contains("string") && entry["string"].is_string())
                     values_[key] = entry["string"].get<std::string>();
-                else { ok = false; break; }
+                else {
+                    ok = false;
+                    break;
+                }
             }
         } else {
             error = "not a settings document";
@@ -46,16 +57,20 @@ void Settings::load() {
     fs::path aside = file_;
     aside += ".damaged";
     fs::rename(file_, aside, ec);
-    log_.write("settings: [" + file_.string() + "] damaged (" + (error.empty() ? "bad entry" : error) +
-               "); kept aside as " + aside.filename().string() + ", starting from defaults");
+    log_.write("settings: [" + file_.string() + "] damaged (" +
+               (error.empty() ? "bad entry" : error) + "); kept aside as " +
+               aside.filename().string() + ", starting from defaults");
 }
 
 void Settings::save() {
     nlohmann::json values = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
-        if (auto* i = std::get_if<int>(&value)) values[key] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&value)) values[key] = {{"float", float_to_text(*f)}};
-        else values[key] = {{"string", std::get<std::string>(value)}};
+        if (auto* i = std::get_if<int>(&value))
+            values[key] = {{"int", *i}};
+        else if (auto* f = std::get_if<float>(&value))
+            values[key] = {{"float", float_to_text(*f)}};
+        else
+            values[key] = {{"string", std::get<std::string>(value)}};
     }
     nlohmann::json doc = {{"version", 1}, {"values", values}};
     std::string error;
@@ -84,7 +99,9 @@ std::string Settings::get_string(std::string_view key, std::string_view fallback
     return std::string(fallback);
 }
 
-bool Settings::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Settings::has_key(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Settings::set_int(std::string_view key, int value) {
     values_[std::string(key)] = value;

@@ -13,7 +13,7 @@ namespace engine {
 class Log;
 
 class Settings {
-public:
+  public:
     Settings(std::filesystem::path file, Log& log);
 
     int get_int(std::string_view key, int fallback = 0) const;
@@ -29,7 +29,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     void load();
     void save();

@@ -26,7 +26,9 @@ void Button::remove_listener(ListenerId id) {
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
-void Button::remove_all_listeners() { listeners_.clear(); }
+void Button::remove_all_listeners() {
+    listeners_.clear();
+}
 
 void Button::click() {
     if (!interactable || !is_active_and_enabled()) return;
@@ -42,6 +44,8 @@ void Button::click() {
     }
 }
 
-Color Button::tint() const { return interactable ? Color{} : disabled_color; }
+Color Button::tint() const {
+    return interactable ? Color{} : disabled_color;
+}
 
 }  // namespace engine

@@ -12,9 +12,9 @@ namespace engine {
 
 class Button : public Component {
     ENGINE_CLASS(Button)
-public:
+  public:
     bool interactable = true;
-    std::vector<OperationBinding> on_click;  // set in the scene
+    std::vector<OperationBinding> on_click;           // set in the scene
     Color disabled_color{0.78f, 0.78f, 0.78f, 0.5f};  // multiplies the image colour
 
     using ListenerId = int;
@@ -29,7 +29,7 @@ public:
     // The tint the image gets now.
     Color tint() const;
 
-private:
+  private:
     struct Listener {
         ListenerId id;
         std::function<void()> call;

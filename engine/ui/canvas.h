@@ -9,7 +9,7 @@ namespace engine {
 
 class Canvas : public Component {
     ENGINE_CLASS(Canvas)
-public:
+  public:
     Vec2 reference_resolution{1024, 768};
     float match = 0.5f;  // 0: match width, 1: match height
     int sorting_order = 0;

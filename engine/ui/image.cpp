@@ -7,11 +7,17 @@ namespace engine {
 template <>
 struct FieldCodec<FillMethod> {
     static bool load(FillMethod& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (j == "none") v = FillMethod::none;
-        else if (j == "horizontal") v = FillMethod::horizontal;
-        else if (j == "vertical") v = FillMethod::vertical;
-        else if (j == "radial360") v = FillMethod::radial360;
-        else return error = "expected \"none\", \"horizontal\", \"vertical\" or \"radial360\"", false;
+        if (j == "none")
+            v = FillMethod::none;
+        else if (j == "horizontal")
+            v = FillMethod::horizontal;
+        else if (j == "vertical")
+            v = FillMethod::vertical;
+        else if (j == "radial360")
+            v = FillMethod::radial360;
+        else
+            return error = "expected \"none\", \"horizontal\", \"vertical\" or \"radial360\"",
+                   false;
         return true;
     }
     static void copy(FillMethod& d, const FillMethod& s, const CopyContext&) { d = s; }
@@ -40,14 +46,23 @@ int Image::animated_property(std::string_view name) const {
 
 void Image::set_animated_property(int property, const AnimatedValue& v) {
     switch (property) {
-        case 0: color = v.color; break;
-        case 1: color.a = v.number; break;
-        case 2: fill_amount = clamp01(v.number); break;
-        case 3: sprite = v.sprite; break;
+        case 0:
+            color = v.color;
+            break;
+        case 1:
+            color.a = v.number;
+            break;
+        case 2:
+            fill_amount = clamp01(v.number);
+            break;
+        case 3:
+            sprite = v.sprite;
+            break;
         case 4:
             if (enabled() != v.flag) set_enabled(v.flag);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 
 class Image : public Component {
     ENGINE_CLASS(Image)
-public:
+  public:
     const Sprite* sprite = nullptr;
     Color color;
     // Scene values: "none", "horizontal", "vertical", "radial360".

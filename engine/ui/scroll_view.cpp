@@ -16,7 +16,9 @@ void ScrollView::describe(ClassBuilder<ScrollView>& c) {
 }
 
 namespace {
-UiRect* rect_of(const Ref<Object>& o) { return o ? o->get_component<UiRect>() : nullptr; }
+UiRect* rect_of(const Ref<Object>& o) {
+    return o ? o->get_component<UiRect>() : nullptr;
+}
 }  // namespace
 
 void ScrollView::start() {
@@ -33,7 +35,8 @@ Vec2 ScrollView::max_offset() const {
     Rect cr = c->screen_rect();
     Vec2 s = view->pixel_scale;
     if (s.x <= 0 || s.y <= 0) return {};
-    return {std::max(0.0f, (cr.width - view->rect.width) / s.x), std::max(0.0f, (cr.height - view->rect.height) / s.y)};
+    return {std::max(0.0f, (cr.width - view->rect.width) / s.x),
+            std::max(0.0f, (cr.height - view->rect.height) / s.y)};
 }
 
 void ScrollView::set_content_offset(Vec2 offset) {
@@ -48,11 +51,13 @@ void ScrollView::drag_by(Vec2 pixels) {
     std::optional<UiRect::Layout> view = UiRect::layout_of(object());
     if (!view || view->pixel_scale.x <= 0 || view->pixel_scale.y <= 0) return;
     // Dragging up lifts the content; dragging left slides it left.
-    set_content_offset({offset_.x - pixels.x / view->pixel_scale.x, offset_.y + pixels.y / view->pixel_scale.y});
+    set_content_offset(
+        {offset_.x - pixels.x / view->pixel_scale.x, offset_.y + pixels.y / view->pixel_scale.y});
 }
 
 void ScrollView::apply() {
-    if (UiRect* r = rect_of(content)) r->anchored_position = {rest_.x - offset_.x, rest_.y + offset_.y};
+    if (UiRect* r = rect_of(content))
+        r->anchored_position = {rest_.x - offset_.x, rest_.y + offset_.y};
 }
 
 }  // namespace engine

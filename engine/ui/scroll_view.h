@@ -11,7 +11,7 @@ class UiRect;
 
 class ScrollView : public Component {
     ENGINE_CLASS(ScrollView)
-public:
+  public:
     Ref<Object> content;
     bool vertical = true;
     bool horizontal = false;
@@ -26,7 +26,7 @@ public:
 
     void start() override;
 
-private:
+  private:
     void apply();
     Vec2 offset_;
     Vec2 rest_;  // the content's anchored position at offset 0

@@ -6,11 +6,16 @@ namespace engine {
 
 template <>
 struct FieldCodec<DrawItem::Align> {
-    static bool load(DrawItem::Align& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (j == "left") v = DrawItem::Align::left;
-        else if (j == "center") v = DrawItem::Align::center;
-        else if (j == "right") v = DrawItem::Align::right;
-        else return error = "expected \"left\", \"center\" or \"right\"", false;
+    static bool load(DrawItem::Align& v, const nlohmann::json& j, LoadContext&,
+                     std::string& error) {
+        if (j == "left")
+            v = DrawItem::Align::left;
+        else if (j == "center")
+            v = DrawItem::Align::center;
+        else if (j == "right")
+            v = DrawItem::Align::right;
+        else
+            return error = "expected \"left\", \"center\" or \"right\"", false;
         return true;
     }
     static void copy(DrawItem::Align& d, const DrawItem::Align& s, const CopyContext&) { d = s; }
@@ -35,13 +40,20 @@ int Text::animated_property(std::string_view name) const {
 
 void Text::set_animated_property(int property, const AnimatedValue& v) {
     switch (property) {
-        case 0: color = v.color; break;
-        case 1: color.a = v.number; break;
+        case 0:
+            color = v.color;
+            break;
+        case 1:
+            color.a = v.number;
+            break;
         case 2:
             if (enabled() != v.flag) set_enabled(v.flag);
             break;
-        case 3: font_size = v.number; break;
-        default: break;
+        case 3:
+            font_size = v.number;
+            break;
+        default:
+            break;
     }
 }
 

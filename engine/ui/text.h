@@ -10,7 +10,7 @@ namespace engine {
 
 class Text : public Component {
     ENGINE_CLASS(Text)
-public:
+  public:
     std::string text;
     float font_size = 32;
     Color color{0, 0, 0, 1};

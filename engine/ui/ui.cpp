@@ -10,15 +10,20 @@ namespace {
 std::optional<Rect> intersect(std::optional<Rect> a, const Rect& b) {
     if (!a) return b;
     float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
-    float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+    float x1 = std::min(a->x + a->width, b.x + b.width),
+          y1 = std::min(a->y + a->height, b.y + b.height);
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 bool catches_pointer(const Object& o) {
-    if (const Image* i = o.get_component<Image>(); i && i->enabled() && i->raycast_target) return true;
-    if (const Text* t = o.get_component<Text>(); t && t->enabled() && t->raycast_target) return true;
+    if (const Image* i = o.get_component<Image>(); i && i->enabled() && i->raycast_target)
+        return true;
+    if (const Text* t = o.get_component<Text>(); t && t->enabled() && t->raycast_target)
+        return true;
     return false;
 }
 
@@ -34,9 +39,13 @@ Ui::Ui(World& world) : Service(world) {
     world.input().set_pointer_over_ui_test([this](Vec2 p) { return hit_test(p) != nullptr; });
 }
 
-Ui::~Ui() { world().input().set_pointer_over_ui_test({}); }
+Ui::~Ui() {
+    world().input().set_pointer_over_ui_test({});
+}
 
-void Ui::add(Canvas& canvas) { canvases_.emplace_back(&canvas); }
+void Ui::add(Canvas& canvas) {
+    canvases_.emplace_back(&canvas);
+}
 
 void Ui::remove(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& r) {
@@ -45,7 +54,9 @@ void Ui::remove(Canvas& canvas) {
     });
 }
 
-std::vector<Canvas*> Ui::sorted_canvases() const { return sort_canvases(); }
+std::vector<Canvas*> Ui::sorted_canvases() const {
+    return sort_canvases();
+}
 
 const std::vector<Canvas*>& Ui::sort_canvases() const {
     order_.clear();
@@ -57,7 +68,8 @@ const std::vector<Canvas*>& Ui::sort_canvases() const {
         if (!c || !c->is_active_and_enabled()) continue;
         // A canvas inside another one is laid out and drawn as part of the outer one.
         bool nested = false;
-        for (Object* p = c->object().parent(); p && !nested; p = p->parent()) nested = p->get_component<Canvas>();
+        for (Object* p = c->object().parent(); p && !nested; p = p->parent())
+            nested = p->get_component<Canvas>();
         if (nested) continue;
         auto at = std::find(order_.begin(), order_.end(), &c->object());
         ranked_.emplace_back(static_cast<std::size_t>(at - order_.begin()), c);
@@ -95,7 +107,9 @@ Object* Ui::hit_test(Vec2 p) {
     return nullptr;
 }
 
-bool Ui::pointer_over_ui() const { return world().input().pointer_over_ui(); }
+bool Ui::pointer_over_ui() const {
+    return world().input().pointer_over_ui();
+}
 
 void Ui::begin_frame() {
     Input& input = world().input();
@@ -121,7 +135,9 @@ void Ui::begin_frame() {
         pointer_id_ = t.id;
     };
     switch (t.phase) {
-        case TouchPhase::began: press(); break;
+        case TouchPhase::began:
+            press();
+            break;
         case TouchPhase::moved:
         case TouchPhase::stationary:
             if (t.id != pointer_id_) press();  // the first finger changed: start over
@@ -173,7 +189,8 @@ void Ui::draw() {
             item.sprite = image->sprite;
             set_corners(item, layout->rect);
             item.color = image->color;
-            if (const Button* b = e.object->get_component<Button>()) item.color = multiply(item.color, b->tint());
+            if (const Button* b = e.object->get_component<Button>())
+                item.color = multiply(item.color, b->tint());
             item.fill = image->fill_method;
             item.fill_amount = clamp01(image->fill_amount);
             item.fill_origin = image->fill_origin;

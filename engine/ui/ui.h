@@ -23,7 +23,7 @@
 namespace engine {
 
 class Ui : public Service {
-public:
+  public:
     static constexpr float drag_threshold = 10;  // pixels
 
     explicit Ui(World& world);
@@ -43,7 +43,7 @@ public:
     void add(Canvas& canvas);
     void remove(Canvas& canvas);
 
-private:
+  private:
     struct Element {
         Object* object;
         std::optional<Rect> clip;
@@ -59,8 +59,8 @@ private:
     mutable std::vector<Object*> order_;
     mutable std::vector<std::pair<std::size_t, Canvas*>> ranked_;
     mutable std::vector<Canvas*> sorted_;
-    Ref<Object> pressed_;            // the element the pointer went down on
-    Ref<ScrollView> drag_view_;      // the scroll view under the press
+    Ref<Object> pressed_;        // the element the pointer went down on
+    Ref<ScrollView> drag_view_;  // the scroll view under the press
     bool dragging_ = false;
     Vec2 press_position_;
     int pointer_id_ = -1;

@@ -27,7 +27,9 @@ Canvas* root_canvas(const Object* o) {
 }
 }  // namespace
 
-Canvas* UiRect::canvas() const { return root_canvas(&object()); }
+Canvas* UiRect::canvas() const {
+    return root_canvas(&object());
+}
 
 std::optional<UiRect::Layout> UiRect::layout_of(const Object& object) {
     if (Canvas* c = object.get_component<Canvas>(); c && root_canvas(object.parent()) == nullptr) {
@@ -77,11 +79,20 @@ int UiRect::animated_property(std::string_view name) const {
 
 void UiRect::set_animated_property(int property, const AnimatedValue& v) {
     switch (property) {
-        case 0: size.x = v.number; break;
-        case 1: size.y = v.number; break;
-        case 2: anchored_position.x = v.number; break;
-        case 3: anchored_position.y = v.number; break;
-        default: break;
+        case 0:
+            size.x = v.number;
+            break;
+        case 1:
+            size.y = v.number;
+            break;
+        case 2:
+            anchored_position.x = v.number;
+            break;
+        case 3:
+            anchored_position.y = v.number;
+            break;
+        default:
+            break;
     }
 }
 

@@ -19,7 +19,7 @@ class Canvas;
 
 class UiRect : public Component {
     ENGINE_CLASS(UiRect)
-public:
+  public:
     Vec2 anchor_min{0.5f, 0.5f};
     Vec2 anchor_max{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

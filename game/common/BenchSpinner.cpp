@@ -19,7 +19,8 @@ void BenchSpinner::update() {
     constexpr float two_pi = 6.28318531f;
     engine::Transform& t = object().transform;
     t.rotation = std::fmod(t.rotation + degrees_per_second * world().clock().delta_time(), 360.0f);
-    const float swing = std::sin(two_pi * (pulses_per_second * static_cast<float>(world().clock().time()) + phase));
+    const float swing =
+        std::sin(two_pi * (pulses_per_second * static_cast<float>(world().clock().time()) + phase));
     const float s = base_scale * (1 + pulse_amount * swing);
     t.scale = {s, s, 1};
 }

@@ -6,12 +6,12 @@
 class BenchSpinner : public engine::Component {
     ENGINE_CLASS(BenchSpinner)
 
-public:
+  public:
     float degrees_per_second = 90;
     float base_scale = 1;
-    float pulse_amount = 0.3f;     // fraction of base_scale the scale swings by
+    float pulse_amount = 0.3f;  // fraction of base_scale the scale swings by
     float pulses_per_second = 0.5f;
-    float phase = 0;               // fraction of a pulse, so that neighbours differ
+    float phase = 0;  // fraction of a pulse, so that neighbours differ
 
     void update() override;
 };

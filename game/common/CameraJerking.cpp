@@ -25,7 +25,9 @@ void CameraJerking::on_enable() {
     originalShakeDuration = shakeDuration;
 }
 
-void CameraJerking::shakecamera() { shaketrue = true; }
+void CameraJerking::shakecamera() {
+    shaketrue = true;
+}
 
 void CameraJerking::update() {
     if (!shaketrue) return;

@@ -9,7 +9,7 @@
 class CameraJerking : public engine::Component {
     ENGINE_CLASS(CameraJerking)
 
-public:
+  public:
     engine::Ref<engine::Object> camTransform;  // unset: the own object
     float shakeDuration = 0;                   // seconds left of the current shake
     float shakeAmount = 0.7f;

@@ -10,7 +10,8 @@ ENGINE_REGISTER(CameraScript_ScreenRatio)
 namespace camera_fit {
 
 std::optional<float> width_fit_size(engine::Vec2 background, engine::Vec2 screen) {
-    if (!(screen.x > 0 && screen.y > 0 && background.x > 0 && background.y > 0)) return std::nullopt;
+    if (!(screen.x > 0 && screen.y > 0 && background.x > 0 && background.y > 0))
+        return std::nullopt;
     const float screen_ratio = screen.x / screen.y;
     const float background_ratio = background.x / background.y;
     const float width_fit = background.x * (screen.y / screen.x) * 0.5f;
@@ -23,7 +24,8 @@ std::optional<float> height_fit_size(engine::Vec2 background) {
     return background.y * 0.5f;
 }
 
-void fit_main_camera_to_width(engine::Component& self, const engine::Ref<engine::SpriteRenderer>& background) {
+void fit_main_camera_to_width(engine::Component& self,
+                              const engine::Ref<engine::SpriteRenderer>& background) {
     engine::World& world = self.world();
     const engine::Vec2 screen = world.backend().screen_size();
     if (!(screen.x > 0 && screen.y > 0)) return;  // a minimised window has no shape
@@ -32,7 +34,8 @@ void fit_main_camera_to_width(engine::Component& self, const engine::Ref<engine:
     engine::Camera* camera = engine::Camera::main(world);
     if (reference == nullptr || camera == nullptr) return;
     const engine::Rect bounds = reference->bounds();
-    if (auto size = width_fit_size({bounds.width, bounds.height}, screen)) camera->orthographic_size = *size;
+    if (auto size = width_fit_size({bounds.width, bounds.height}, screen))
+        camera->orthographic_size = *size;
 }
 
 }  // namespace camera_fit

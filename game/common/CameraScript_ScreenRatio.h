@@ -19,14 +19,15 @@ std::optional<float> height_fit_size(engine::Vec2 background);
 
 // The width fit applied to the world's main camera, writing the screen ratio to the log.
 // Shared by the three width-fitting behaviours, which the scenes tell apart.
-void fit_main_camera_to_width(engine::Component& self, const engine::Ref<engine::SpriteRenderer>& background);
+void fit_main_camera_to_width(engine::Component& self,
+                              const engine::Ref<engine::SpriteRenderer>& background);
 
 }  // namespace camera_fit
 
 class CameraScript_ScreenRatio : public engine::Component {
     ENGINE_CLASS(CameraScript_ScreenRatio)
 
-public:
+  public:
     engine::Ref<engine::SpriteRenderer> BG_as_Camera_Refrence;
 
     void update() override;

@@ -5,7 +5,7 @@
 class CameraScript_ScreenRatio5 : public engine::Component {
     ENGINE_CLASS(CameraScript_ScreenRatio5)
 
-public:
+  public:
     engine::Ref<engine::SpriteRenderer> BG_as_Camera_Refrence;
 
     void update() override;

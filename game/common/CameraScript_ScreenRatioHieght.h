@@ -5,7 +5,7 @@
 class CameraScript_ScreenRatioHieght : public engine::Component {
     ENGINE_CLASS(CameraScript_ScreenRatioHieght)
 
-public:
+  public:
     engine::Ref<engine::SpriteRenderer> BG_as_Camera_Refrence;
 
     void update() override;

@@ -7,7 +7,8 @@
 
 ENGINE_REGISTER(CameraScript_ScreenRatio_Height)
 
-void CameraScript_ScreenRatio_Height::describe(engine::ClassBuilder<CameraScript_ScreenRatio_Height>& c) {
+void CameraScript_ScreenRatio_Height::describe(
+    engine::ClassBuilder<CameraScript_ScreenRatio_Height>& c) {
     c.field("BG_as_Camera_Refrence", &CameraScript_ScreenRatio_Height::BG_as_Camera_Refrence);
 }
 
@@ -15,6 +16,7 @@ void CameraScript_ScreenRatio_Height::update() {
     engine::SpriteRenderer* reference = BG_as_Camera_Refrence.get();
     engine::Camera* camera = engine::Camera::main(world());
     if (reference == nullptr || camera == nullptr) return;
-    if (auto size = camera_fit::height_fit_size({reference->bounds().width, reference->bounds().height}))
+    if (auto size =
+            camera_fit::height_fit_size({reference->bounds().width, reference->bounds().height}))
         camera->orthographic_size = *size;
 }

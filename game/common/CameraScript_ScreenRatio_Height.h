@@ -8,7 +8,7 @@
 class CameraScript_ScreenRatio_Height : public engine::Component {
     ENGINE_CLASS(CameraScript_ScreenRatio_Height)
 
-public:
+  public:
     engine::Ref<engine::SpriteRenderer> BG_as_Camera_Refrence;
 
     void update() override;

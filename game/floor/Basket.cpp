@@ -5,6 +5,10 @@
 
 ENGINE_REGISTER(Basket)
 
-void Basket::describe(engine::ClassBuilder<Basket>& c) { c.operation("Play_iceCream", &Basket::Play_iceCream); }
+void Basket::describe(engine::ClassBuilder<Basket>& c) {
+    c.operation("Play_iceCream", &Basket::Play_iceCream);
+}
 
-void Basket::Play_iceCream() { world().scenes().load("Level_IceCream"); }
+void Basket::Play_iceCream() {
+    world().scenes().load("Level_IceCream");
+}

@@ -5,6 +5,6 @@
 class Basket : public engine::Component {
     ENGINE_CLASS(Basket)
 
-public:
+  public:
     void Play_iceCream();
 };

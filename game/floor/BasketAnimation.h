@@ -8,7 +8,7 @@
 class BasketAnimation : public engine::Component {
     ENGINE_CLASS(BasketAnimation)
 
-public:
+  public:
     engine::Ref<engine::Object> Basket_G1;
     engine::Ref<engine::Object> Basket_G2;
     engine::Ref<engine::AudioSource> Help;

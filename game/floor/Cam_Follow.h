@@ -6,7 +6,7 @@
 class Cam_Follow : public engine::Component {
     ENGINE_CLASS(Cam_Follow)
 
-public:
+  public:
     engine::Ref<engine::Object> playerTank1;
     engine::Ref<engine::Object> playerTank2;
     engine::Ref<engine::Object> P1;
@@ -15,6 +15,6 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     engine::Object* followed() const;
 };

@@ -8,7 +8,9 @@ ENGINE_REGISTER(Camera_Touch)
 
 void Camera_Touch::describe(engine::ClassBuilder<Camera_Touch>&) {}
 
-void Camera_Touch::start() { scr_btn = object().get_component<scr_char_movement>(); }
+void Camera_Touch::start() {
+    scr_btn = object().get_component<scr_char_movement>();
+}
 
 void Camera_Touch::update() {
     engine::Input& input = world().input();

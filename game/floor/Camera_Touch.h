@@ -8,7 +8,7 @@ class scr_char_movement;
 class Camera_Touch : public engine::Component {
     ENGINE_CLASS(Camera_Touch)
 
-public:
+  public:
     engine::Ref<scr_char_movement> scr_btn;
     static constexpr float drag_pixels = 5;  // a frame's movement must be more than this
 

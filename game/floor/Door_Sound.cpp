@@ -12,6 +12,7 @@ void Door_Sound::describe(engine::ClassBuilder<Door_Sound>& c) {
 
 void Door_Sound::openDoor() {
     if (!is_active_and_enabled()) return;
-    engine::AudioSource* source = DoorSound ? DoorSound.get() : object().get_component<engine::AudioSource>();
+    engine::AudioSource* source =
+        DoorSound ? DoorSound.get() : object().get_component<engine::AudioSource>();
     if (source) source->play();
 }

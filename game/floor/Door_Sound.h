@@ -7,7 +7,7 @@
 class Door_Sound : public engine::Component {
     ENGINE_CLASS(Door_Sound)
 
-public:
+  public:
     engine::Ref<engine::AudioSource> DoorSound;  // none: the source on the door itself
 
     void openDoor();

@@ -10,7 +10,9 @@ void EyeBlinking::describe(engine::ClassBuilder<EyeBlinking>& c) {
     c.operation("GetOpenTime", &EyeBlinking::GetOpenTime);
 }
 
-void EyeBlinking::GetOpenTime() { _openTime = static_cast<float>(world().random().range(3, 7)); }
+void EyeBlinking::GetOpenTime() {
+    _openTime = static_cast<float>(world().random().range(3, 7));
+}
 
 void EyeBlinking::start() {
     if (!_spriteRenderer) _spriteRenderer = object().get_component<engine::SpriteRenderer>();

@@ -6,7 +6,7 @@
 class EyeBlinking : public engine::Component {
     ENGINE_CLASS(EyeBlinking)
 
-public:
+  public:
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;
     float _openTime = 3;
     engine::RoutineHandle _open;
@@ -17,7 +17,7 @@ public:
     // Draws a new open spell: whole seconds from 3 to 6.
     void GetOpenTime();
 
-private:
+  private:
     engine::Routine open_phase();
     engine::Routine closed_phase();
 };

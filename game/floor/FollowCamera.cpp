@@ -7,7 +7,9 @@
 
 ENGINE_REGISTER(FollowCamera)
 
-void FollowCamera::describe(engine::ClassBuilder<FollowCamera>& c) { c.field("player", &FollowCamera::player); }
+void FollowCamera::describe(engine::ClassBuilder<FollowCamera>& c) {
+    c.field("player", &FollowCamera::player);
+}
 
 void FollowCamera::update() {
     engine::Object* p = player.get();

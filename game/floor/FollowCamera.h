@@ -5,7 +5,7 @@
 class FollowCamera : public engine::Component {
     ENGINE_CLASS(FollowCamera)
 
-public:
+  public:
     engine::Ref<engine::Object> player;
     static constexpr float min_x = 3;
     static constexpr float max_x = 21;

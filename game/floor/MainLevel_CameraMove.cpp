@@ -17,7 +17,8 @@ void MainLevel_CameraMove::update() {
     engine::Input& input = world().input();
     engine::Vec3& p = object().transform.position;
     const float screen_height = world().backend().screen_size().y;
-    if (input.key_went_down(engine::Key::w) || input.mouse_position().y >= screen_height - panBoarderThickness)
+    if (input.key_went_down(engine::Key::w) ||
+        input.mouse_position().y >= screen_height - panBoarderThickness)
         p.x += panSpeed * world().clock().delta_time();
     p.x = std::clamp(p.x, -panLimit.x, panLimit.x);
 }

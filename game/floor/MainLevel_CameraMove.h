@@ -6,7 +6,7 @@
 class MainLevel_CameraMove : public engine::Component {
     ENGINE_CLASS(MainLevel_CameraMove)
 
-public:
+  public:
     float panSpeed = 20;
     engine::Vec2 panLimit;
     float panBoarderThickness = 10;

@@ -7,7 +7,7 @@
 class MainLevel_PlayerHome : public engine::Component {
     ENGINE_CLASS(MainLevel_PlayerHome)
 
-public:
+  public:
     float speed = 0.01f;  // world units per pixel of finger movement
     float xBoundaryLowerLimit = 0;
     float xBoundaryUpperLimit = 0;
@@ -19,7 +19,7 @@ public:
     void ButtonLeft();
     void ButtonRight();
 
-private:
+  private:
     void clamp_place();
     void tell_direction(float movement);
     // Of `Char`, resolved at start.

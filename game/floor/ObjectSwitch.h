@@ -5,7 +5,7 @@
 class ObjectSwitch : public engine::Component {
     ENGINE_CLASS(ObjectSwitch)
 
-public:
+  public:
     void activate(engine::Object* target);
     void deactivate(engine::Object* target);
 };

@@ -24,7 +24,8 @@ bool is_within(const engine::Object* hit, const engine::Object& root) {
 void PressRelease::update() {
     engine::World& w = world();
     engine::Input& input = w.input();
-    const bool touch_down = input.touch_count() > 0 && input.touch(0).phase == engine::TouchPhase::began;
+    const bool touch_down =
+        input.touch_count() > 0 && input.touch(0).phase == engine::TouchPhase::began;
     if (!held_ && (touch_down || input.mouse_went_down())) {
         if (is_within(w.service<engine::Ui>().hit_test(input.pointer_position()), object())) {
             held_ = true;
@@ -33,9 +34,11 @@ void PressRelease::update() {
         return;
     }
     if (!held_) return;
-    const bool touch_up = input.touch_count() > 0 && (input.touch(0).phase == engine::TouchPhase::ended ||
-                                                      input.touch(0).phase == engine::TouchPhase::cancelled);
-    if (touch_up || input.mouse_went_up() || (input.touch_count() == 0 && !input.mouse_held())) release();
+    const bool touch_up =
+        input.touch_count() > 0 && (input.touch(0).phase == engine::TouchPhase::ended ||
+                                    input.touch(0).phase == engine::TouchPhase::cancelled);
+    if (touch_up || input.mouse_went_up() || (input.touch_count() == 0 && !input.mouse_held()))
+        release();
 }
 
 void PressRelease::on_disable() {

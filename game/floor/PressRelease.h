@@ -10,7 +10,7 @@
 class PressRelease : public engine::Component {
     ENGINE_CLASS(PressRelease)
 
-public:
+  public:
     std::vector<engine::OperationBinding> on_press;
     std::vector<engine::OperationBinding> on_release;
 
@@ -18,7 +18,7 @@ public:
     void on_disable() override;
     bool held() const { return held_; }
 
-private:
+  private:
     void release();
     bool held_ = false;
 };

@@ -30,7 +30,8 @@ void TouchAndGo::update() {
         const engine::Vec3 to = touchPosition - object().position();
         const float length = to.length();
         whereToMove = length > 0.00001f ? to * (1 / length) : engine::Vec3{};
-        if (engine::Rigidbody2D* body = rb.get()) body->set_velocity({whereToMove.x * moveSpeed, 0});
+        if (engine::Rigidbody2D* body = rb.get())
+            body->set_velocity({whereToMove.x * moveSpeed, 0});
     }
     if (previousDistanceToTouchPos < currentDistanceToTouchPos) {
         isMoving = false;

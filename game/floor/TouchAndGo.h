@@ -8,7 +8,7 @@
 class TouchAndGo : public engine::Component {
     ENGINE_CLASS(TouchAndGo)
 
-public:
+  public:
     float moveSpeed = 1;
     engine::Ref<engine::Rigidbody2D> rb;
     engine::Touch touch;

@@ -11,10 +11,12 @@ engine::Object* active_cart(engine::World& world) {
     return world.find(basket_name);
 }
 
-int touch_moved_id(engine::Animator* anim) { return anim ? anim->parameter_id("TouchMoved") : -1; }
+int touch_moved_id(engine::Animator* anim) {
+    return anim ? anim->parameter_id("TouchMoved") : -1;
+}
 
-bool step_toward(engine::Object& cart, engine::Animator* anim, int touch_moved, int target_x, float speed,
-                 float dt) {
+bool step_toward(engine::Object& cart, engine::Animator* anim, int touch_moved, int target_x,
+                 float speed, float dt) {
     const engine::Vec3 here = cart.position();
     const float target = static_cast<float>(target_x);
     if (here.x == target) {
@@ -24,8 +26,8 @@ bool step_toward(engine::Object& cart, engine::Animator* anim, int touch_moved, 
     const float facing = here.x < target ? 1.0f : -1.0f;
     cart.transform.scale.x = facing;
     if (anim) anim->set_bool(touch_moved, true);
-    engine::Vec3 next = engine::move_towards(engine::Vec3{here.x, here.y, 0}, engine::Vec3{target, here.y, 0},
-                                             speed * dt);
+    engine::Vec3 next = engine::move_towards(engine::Vec3{here.x, here.y, 0},
+                                             engine::Vec3{target, here.y, 0}, speed * dt);
     next.z = 0;
     cart.set_position(next);
     return false;

@@ -25,8 +25,8 @@ int touch_moved_id(engine::Animator* anim);
 // false). Otherwise the cart faces the target (x scale exactly +1 or -1), "TouchMoved" is
 // true, and it moves straight toward the target, landing on it exactly, with z at 0.
 // `touch_moved` is touch_moved_id(anim).
-bool step_toward(engine::Object& cart, engine::Animator* anim, int touch_moved, int target_x, float speed,
-                 float dt);
+bool step_toward(engine::Object& cart, engine::Animator* anim, int touch_moved, int target_x,
+                 float speed, float dt);
 
 // Writes the cart's name, world x and facing, as the return to the floor reads them.
 void store_cart_name(engine::World& world, const engine::Object& cart);

@@ -15,7 +15,8 @@ void scr_cart_item::start() {
     cart_item = &trip->cart_item;
     for (CartItem& item : *cart_item) {
         engine::SpriteRenderer* slot = nullptr;
-        for (engine::SpriteRenderer* r : object().get_components_in_children<engine::SpriteRenderer>())
+        for (engine::SpriteRenderer* r :
+             object().get_components_in_children<engine::SpriteRenderer>())
             if (!r->sprite) {
                 slot = r;
                 break;

@@ -9,7 +9,7 @@
 class scr_cart_item : public engine::Component {
     ENGINE_CLASS(scr_cart_item)
 
-public:
+  public:
     std::vector<CartItem>* cart_item = nullptr;
 
     void start() override;

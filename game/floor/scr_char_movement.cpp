@@ -48,7 +48,9 @@ void scr_char_movement::btn_right() {
 
 void scr_char_movement::update() {
     if (x_pos < 0) return;
-    if (!floor_walk::step_toward(object(), anim.get(), touch_moved_, x_pos, c_speed, world().clock().delta_time())) return;
+    if (!floor_walk::step_toward(object(), anim.get(), touch_moved_, x_pos, c_speed,
+                                 world().clock().delta_time()))
+        return;
     x_pos = -1;
     const float x = object().position().x;
     engine::Object* right = Button_R.get();

@@ -7,7 +7,7 @@
 class scr_char_movement : public engine::Component {
     ENGINE_CLASS(scr_char_movement)
 
-public:
+  public:
     engine::Ref<engine::Animator> anim;
     int x_pos = -1;  // walk target; -1: standing
     static constexpr float c_speed = 10;
@@ -25,6 +25,6 @@ public:
     static int left_target(float x);
     static int right_target(float x);
 
-private:
+  private:
     int touch_moved_ = -1;
 };

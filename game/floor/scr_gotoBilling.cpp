@@ -53,14 +53,17 @@ engine::Routine scr_gotoBilling::enum_billing() {
 
 void scr_gotoBilling::update() {
     if (engine::Object* cart = player.get(); cart && x_pos >= 0) {
-        if (!floor_walk::step_toward(*cart, anim.get(), touch_moved_, x_pos, c_speed, world().clock().delta_time())) return;
+        if (!floor_walk::step_toward(*cart, anim.get(), touch_moved_, x_pos, c_speed,
+                                     world().clock().delta_time()))
+            return;
         x_pos = -1;
         floor_walk::store_cart_place(world(), *cart);
         start_routine(enum_load(), "enum_load");
         return;
     }
     // No checkout scene yet: the loader hides again and the child keeps the floor.
-    if (LoadingScriptController* screen = watched_.get(); screen && running_ && screen->load_failed()) {
+    if (LoadingScriptController* screen = watched_.get();
+        screen && running_ && screen->load_failed()) {
         watched_.reset();
         running_ = false;
         floor_walk::set_arrows_active(world(), true);

@@ -9,7 +9,7 @@
 class scr_gotoBilling : public engine::Component {
     ENGINE_CLASS(scr_gotoBilling)
 
-public:
+  public:
     int levelToLoad = 12;
     const engine::Sprite* loadingBg = nullptr;
     engine::Ref<engine::Object> player;
@@ -28,7 +28,7 @@ public:
 
     bool busy() const { return running_; }
 
-private:
+  private:
     engine::Routine enum_billing();
     engine::Routine enum_load();
     bool running_ = false;

@@ -6,7 +6,7 @@
 class scr_gotoGift : public engine::Component {
     ENGINE_CLASS(scr_gotoGift)
 
-public:
+  public:
     engine::Ref<engine::Object> player;
 
     void fn_gotoGift();

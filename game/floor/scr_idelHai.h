@@ -8,7 +8,7 @@
 class scr_idelHai : public engine::Component {
     ENGINE_CLASS(scr_idelHai)
 
-public:
+  public:
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::AudioSource> aud;
     static constexpr float idle_seconds = 8;
@@ -19,7 +19,7 @@ public:
     void on_disable() override;
     void fixed_update() override;
 
-private:
+  private:
     void restart_idle();
     engine::Routine enum_idle();
     engine::Routine enum_hai();

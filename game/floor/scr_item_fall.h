@@ -5,7 +5,7 @@
 class scr_item_fall : public engine::Component {
     ENGINE_CLASS(scr_item_fall)
 
-public:
+  public:
     bool playing = false;
     static float c_speed;
 

@@ -26,7 +26,8 @@ bool any_record(engine::World& world, std::string_view level_name, bool lvlDetai
     scr_level_ctrl* trip = scr_level_ctrl::find(world);
     if (!trip) return false;
     for (const lvlDetails& record : trip->lvl_details)
-        if (record.*flag && record.name.size() >= 4 && scr_level_ctrl::level_name_of(record) == level_name)
+        if (record.*flag && record.name.size() >= 4 &&
+            scr_level_ctrl::level_name_of(record) == level_name)
             return true;
     return false;
 }
@@ -44,9 +45,13 @@ void scr_level_select::start() {
     x_pos = -1;
 }
 
-bool scr_level_select::fn_checkIfActive() const { return any_record(world(), object().name(), &lvlDetails::active); }
+bool scr_level_select::fn_checkIfActive() const {
+    return any_record(world(), object().name(), &lvlDetails::active);
+}
 
-bool scr_level_select::fn_checkIfFinish() const { return any_record(world(), object().name(), &lvlDetails::finish); }
+bool scr_level_select::fn_checkIfFinish() const {
+    return any_record(world(), object().name(), &lvlDetails::finish);
+}
 
 bool scr_level_select::any_walk_running(engine::World& world) {
     for (scr_level_select* door : world.find_components<scr_level_select>())
@@ -86,7 +91,9 @@ void scr_level_select::fn_level_click() {
 
 void scr_level_select::update() {
     if (engine::Object* cart = player.get(); cart && x_pos >= 0) {
-        if (!floor_walk::step_toward(*cart, anim.get(), touch_moved_, x_pos, c_speed, world().clock().delta_time())) return;
+        if (!floor_walk::step_toward(*cart, anim.get(), touch_moved_, x_pos, c_speed,
+                                     world().clock().delta_time()))
+            return;
         x_pos = -1;
         floor_walk::store_cart_place(world(), *cart);
         if (auto* source = object().get_component<engine::AudioSource>()) source->play();
@@ -96,7 +103,8 @@ void scr_level_select::update() {
     }
     // The department's scene may not be built yet: its loader gives up and hides, and the
     // child gets the floor back instead of a frozen cart.
-    if (LoadingScriptController* screen = watched_.get(); screen && opening_ && screen->load_failed()) {
+    if (LoadingScriptController* screen = watched_.get();
+        screen && opening_ && screen->load_failed()) {
         watched_.reset();
         give_floor_back();
     }

@@ -12,7 +12,7 @@
 class scr_level_select : public engine::Component {
     ENGINE_CLASS(scr_level_select)
 
-public:
+  public:
     int levelToLoad = 0;
     const engine::Sprite* loadingBg = nullptr;
     std::string animName = "opening";
@@ -36,7 +36,7 @@ public:
     // the cart two ways), or the shopping list covers the floor: no door walk starts.
     static bool any_walk_running(engine::World& world);
 
-private:
+  private:
     engine::Routine enum_open();
     void give_floor_back();
     bool opening_ = false;

@@ -25,7 +25,8 @@ void scr_menu_list::start() {
     scr_level_ctrl* trip = scr_level_ctrl::find(w);
     if (trip) {
         lvl_detail = &trip->lvl_details;
-        std::stable_partition(lvl_detail->begin(), lvl_detail->end(), [](const lvlDetails& d) { return !d.finish; });
+        std::stable_partition(lvl_detail->begin(), lvl_detail->end(),
+                              [](const lvlDetails& d) { return !d.finish; });
         for (const lvlDetails& record : *lvl_detail) {
             if (!record.active) continue;
             engine::Image* picture = nullptr;
@@ -82,7 +83,8 @@ void scr_menu_list::fn_menu_click(engine::Button* btn) {
     engine::World& w = world();
     engine::Object* entries = w.find("lvl_sprites");
     if (!entries) return;
-    for (engine::SpriteRenderer* r : entries->get_components_in_children<engine::SpriteRenderer>()) {
+    for (engine::SpriteRenderer* r :
+         entries->get_components_in_children<engine::SpriteRenderer>()) {
         if (r->sprite != picture) continue;
         engine::Object* entry = &r->object();
         while (entry && !entry->get_component<engine::BoxCollider2D>()) entry = entry->parent();

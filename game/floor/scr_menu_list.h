@@ -12,9 +12,9 @@
 class scr_menu_list : public engine::Component {
     ENGINE_CLASS(scr_menu_list)
 
-public:
+  public:
     std::vector<lvlDetails>* lvl_detail = nullptr;
-    std::string scroll;  // "up", "down" or empty
+    std::string scroll;                  // "up", "down" or empty
     static constexpr float c_speed = 5;  // world units per second
     static constexpr engine::Color finished_grey{90 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1};
 

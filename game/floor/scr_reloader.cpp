@@ -19,7 +19,9 @@ void scr_reloader::describe(engine::ClassBuilder<scr_reloader>& c) {
     c.operation("fn_reload", &scr_reloader::fn_reload);
 }
 
-void scr_reloader::start() { fn_reload(); }
+void scr_reloader::start() {
+    fn_reload();
+}
 
 engine::Button* scr_reloader::fn_findbtn(std::string_view btn_name) const {
     for (engine::Button* b : world().find_components<engine::Button>())
@@ -27,7 +29,9 @@ engine::Button* scr_reloader::fn_findbtn(std::string_view btn_name) const {
     return nullptr;
 }
 
-engine::Object* scr_reloader::fn_findObj(std::string_view obj_name) const { return world().find_any(obj_name); }
+engine::Object* scr_reloader::fn_findObj(std::string_view obj_name) const {
+    return world().find_any(obj_name);
+}
 
 void scr_reloader::fn_reload() {
     engine::World& w = world();

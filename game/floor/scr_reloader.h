@@ -10,7 +10,7 @@
 class scr_reloader : public engine::Component {
     ENGINE_CLASS(scr_reloader)
 
-public:
+  public:
     engine::Ref<engine::Object> player;
 
     // Where a return puts the cart when the stored place cannot be used.

@@ -26,8 +26,12 @@ void scr_tab::describe(engine::ClassBuilder<scr_tab>& c) {
 
 namespace {
 
-const engine::Sprite* sprite_of(const engine::SpriteRenderer* r) { return r->sprite; }
-const engine::Sprite* sprite_of(const engine::Image* i) { return i->sprite; }
+const engine::Sprite* sprite_of(const engine::SpriteRenderer* r) {
+    return r->sprite;
+}
+const engine::Sprite* sprite_of(const engine::Image* i) {
+    return i->sprite;
+}
 
 // The first picture place on `root` or its active descendants still without a picture.
 template <class T>
@@ -57,9 +61,11 @@ void scr_tab::start() {
         lvl_detail = &trip->lvl_details;
         for (const lvlDetails& record : trip->lvl_details) {
             if (!record.active) continue;
-            if (auto* place = first_empty<engine::SpriteRenderer>(object())) place->sprite = record.img;
+            if (auto* place = first_empty<engine::SpriteRenderer>(object()))
+                place->sprite = record.img;
             if (view)
-                if (auto* picture = first_empty<engine::Image>(view->object())) picture->sprite = record.img;
+                if (auto* picture = first_empty<engine::Image>(view->object()))
+                    picture->sprite = record.img;
         }
     }
     if (view) {
@@ -155,7 +161,9 @@ engine::Routine scr_tab::enum_close() {
     stage = "scale_down";
 }
 
-bool scr_tab::showing() const { return object().transform.scale.x > 0; }
+bool scr_tab::showing() const {
+    return object().transform.scale.x > 0;
+}
 
 void scr_tab::fn_scaleUp() {
     stage = "scale_up";

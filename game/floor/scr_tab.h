@@ -14,7 +14,7 @@
 class scr_tab : public engine::Component {
     ENGINE_CLASS(scr_tab)
 
-public:
+  public:
     engine::Ref<engine::Object> Button_R;
     engine::Ref<engine::Object> Button_L;
     engine::Ref<engine::Object> Player_Trolly;
@@ -38,7 +38,7 @@ public:
     // On screen: opening, open or flying away.
     bool showing() const;
 
-private:
+  private:
     engine::Routine enum_close();
     void grow(float dt);
     void shrink(float dt);

@@ -7,7 +7,7 @@
 class ChangeLoad_____BLAAAA : public engine::Component {
     ENGINE_CLASS(ChangeLoad_____BLAAAA)
 
-public:
+  public:
     engine::Ref<LoadingScriptController> LD;
     engine::Ref<engine::Object> oho;
 

@@ -12,6 +12,10 @@ void ChangeScene::describe(engine::ClassBuilder<ChangeScene>& c) {
     c.operation("_using_sceneName", &ChangeScene::_using_sceneName);
 }
 
-void ChangeScene::_using_sceneID() { world().scenes().load(scene_id); }
+void ChangeScene::_using_sceneID() {
+    world().scenes().load(scene_id);
+}
 
-void ChangeScene::_using_sceneName() { world().scenes().load(scene_name); }
+void ChangeScene::_using_sceneName() {
+    world().scenes().load(scene_name);
+}

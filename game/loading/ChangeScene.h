@@ -7,7 +7,7 @@
 class ChangeScene : public engine::Component {
     ENGINE_CLASS(ChangeScene)
 
-public:
+  public:
     std::string scene_name;
     int scene_id = 0;
 

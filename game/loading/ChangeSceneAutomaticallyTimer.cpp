@@ -5,7 +5,8 @@
 
 ENGINE_REGISTER(ChangeSceneAutomaticallyTimer)
 
-void ChangeSceneAutomaticallyTimer::describe(engine::ClassBuilder<ChangeSceneAutomaticallyTimer>& c) {
+void ChangeSceneAutomaticallyTimer::describe(
+    engine::ClassBuilder<ChangeSceneAutomaticallyTimer>& c) {
     c.field("sceneName", &ChangeSceneAutomaticallyTimer::sceneName);
     c.field("ImageAnimator", &ChangeSceneAutomaticallyTimer::ImageAnimator);
 }

@@ -9,13 +9,13 @@
 class ChangeSceneAutomaticallyTimer : public engine::Component {
     ENGINE_CLASS(ChangeSceneAutomaticallyTimer)
 
-public:
+  public:
     std::string sceneName;
     engine::Ref<engine::Object> ImageAnimator;
 
     void start() override;
 
-private:
+  private:
     engine::Animator* splash_animator() const;
     engine::Routine enum_timer();
 };

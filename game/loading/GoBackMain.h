@@ -7,7 +7,7 @@
 class GoBackMain : public engine::Component {
     ENGINE_CLASS(GoBackMain)
 
-public:
+  public:
     engine::Ref<engine::Object> loaderObj;
     std::vector<engine::Ref<engine::Object>> toDisable;
 

@@ -13,7 +13,7 @@
 class LoadingScriptController : public engine::Component {
     ENGINE_CLASS(LoadingScriptController)
 
-public:
+  public:
     engine::Ref<engine::Image> slide;
     int chl = 0;
     int flag = 0;
@@ -31,7 +31,7 @@ public:
     // back.
     bool load_failed() const { return load_failed_; }
 
-private:
+  private:
     engine::Routine loading_sequence();
     std::shared_ptr<const engine::SceneLoad> load_;
     float best_ = 0;

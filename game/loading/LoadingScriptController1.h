@@ -10,7 +10,7 @@
 class LoadingScriptController1 : public engine::Component {
     ENGINE_CLASS(LoadingScriptController1)
 
-public:
+  public:
     engine::Ref<engine::Image> slide;
     int load = 0;
 
@@ -19,7 +19,7 @@ public:
     // The last load could not be made; the loader's object has been hidden again.
     bool load_failed() const { return load_failed_; }
 
-private:
+  private:
     engine::Routine loading_sequence();
     std::shared_ptr<const engine::SceneLoad> load_op_;
     bool load_failed_ = false;

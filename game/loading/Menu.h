@@ -11,7 +11,7 @@
 class Menu : public engine::Component {
     ENGINE_CLASS(Menu)
 
-public:
+  public:
     engine::Ref<engine::Image> loadingBarImage;
     engine::Ref<engine::Object> menu;
     engine::Ref<engine::Object> loadingBar;
@@ -27,7 +27,7 @@ public:
     // so the child can simply tap play again.
     bool load_failed() const { return load_failed_; }
 
-private:
+  private:
     engine::Routine enum_load();
     std::shared_ptr<const engine::SceneLoad> load_;
     float shown_ = 0;

@@ -6,11 +6,11 @@
 class WaitAndLoadScene : public engine::Component {
     ENGINE_CLASS(WaitAndLoadScene)
 
-public:
+  public:
     int sceneName = 0;
 
     void on_trigger_enter(engine::Collider2D& other) override;
 
-private:
+  private:
     engine::Routine enum_wait();
 };

@@ -10,6 +10,10 @@ void sceneShopping::describe(engine::ClassBuilder<sceneShopping>& c) {
     c.operation("GotoSceneString", &sceneShopping::GotoSceneString);
 }
 
-void sceneShopping::GotoSceneID(int SceneID) { world().scenes().load(SceneID); }
+void sceneShopping::GotoSceneID(int SceneID) {
+    world().scenes().load(SceneID);
+}
 
-void sceneShopping::GotoSceneString(std::string SceneID) { world().scenes().load(SceneID); }
+void sceneShopping::GotoSceneString(std::string SceneID) {
+    world().scenes().load(SceneID);
+}

@@ -7,7 +7,7 @@
 class sceneShopping : public engine::Component {
     ENGINE_CLASS(sceneShopping)
 
-public:
+  public:
     void GotoSceneID(int SceneID);
     void GotoSceneString(std::string SceneID);
 };

@@ -41,7 +41,8 @@ engine::Ref<Player> Player::_old;
 
 void Player::awake() {
     world().keep_alive(object());
-    if (Player* earlier = _old.get(); earlier && earlier != this) world().destroy(earlier->object());
+    if (Player* earlier = _old.get(); earlier && earlier != this)
+        world().destroy(earlier->object());
     _old = this;
     _Load();
 }
@@ -51,7 +52,9 @@ Player& Player::live() {
     return store ? *store : *this;
 }
 
-std::filesystem::path Player::file_path() const { return world().data_dir() / "Player.dat"; }
+std::filesystem::path Player::file_path() const {
+    return world().data_dir() / "Player.dat";
+}
 
 void Player::_Load() {
     std::string error;
@@ -72,7 +75,8 @@ void Player::_Save() {
     std::string error;
     // Written beside the old file and renamed over it, so a crash mid-save keeps the old
     // counts instead of leaving half a file.
-    if (!engine::write_file_atomically(file_path(), toy_count_file::encode(live().myCountStat.counts()), &error))
+    if (!engine::write_file_atomically(file_path(),
+                                       toy_count_file::encode(live().myCountStat.counts()), &error))
         world().log().write(error);
 }
 

@@ -10,7 +10,7 @@
 class Player : public engine::Component {
     ENGINE_CLASS(Player)
 
-public:
+  public:
     // A fresh record holds ten zeros; the scene may start it longer:
     // "myCountStat": {"count": [0, 0, ...]}. A file once written keeps its own length.
     PlayerStat myCountStat;
@@ -26,7 +26,7 @@ public:
 
     std::filesystem::path file_path() const;
 
-private:
+  private:
     // The store the file operations act on: the live one, or this one if none is live.
     Player& live();
 };

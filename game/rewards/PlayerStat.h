@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 
 class PlayerStat {
-public:
+  public:
     static constexpr int default_length = 10;
 
     PlayerStat() : count(default_length, 0) {}
@@ -24,6 +24,6 @@ public:
         return objectID >= 0 && objectID < static_cast<int>(count.size());
     }
 
-private:
+  private:
     std::vector<std::int32_t> count;
 };

@@ -31,7 +31,8 @@ void fill_other_levels(engine::World& world, const std::vector<engine::Ref<Pictu
         if (!slot || slot->sprite) continue;
         std::vector<engine::Object*> to_hide;
         for (engine::Object* o = &slot->object(); o; o = o->parent())
-            if (o->name().find("panel") != std::string::npos && o->template get_component<Picture>())
+            if (o->name().find("panel") != std::string::npos &&
+                o->template get_component<Picture>())
                 to_hide.push_back(o);
         for (engine::Object* o : to_hide) o->set_active(false);
     }

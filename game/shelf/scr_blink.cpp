@@ -9,10 +9,13 @@ void scr_blink::describe(engine::ClassBuilder<scr_blink>& c) {
     c.field("c_scale_speed", &scr_blink::c_scale_speed);
 }
 
-void scr_blink::start() { begin_cycle(); }
+void scr_blink::start() {
+    begin_cycle();
+}
 
 void scr_blink::begin_cycle() {
-    if (engine::Object* o = world().find("aud_blink")) aud_blink = o->get_component<engine::AudioSource>();
+    if (engine::Object* o = world().find("aud_blink"))
+        aud_blink = o->get_component<engine::AudioSource>();
     s_scale = "up";
     small_size = object().transform.scale.x;
     big_size = small_size * 1.1f;

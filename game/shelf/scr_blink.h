@@ -9,7 +9,7 @@
 class scr_blink : public engine::Component {
     ENGINE_CLASS(scr_blink)
 
-public:
+  public:
     std::string s_scale;
     bool b_play = false;
     float c_scale_speed = 30;
@@ -24,7 +24,7 @@ public:
     void update() override;
     void on_disable() override;
 
-private:
+  private:
     void begin_cycle();
     engine::Routine enum_wait();
 };

@@ -11,7 +11,8 @@ void scr_dpCtrl::describe(engine::ClassBuilder<scr_dpCtrl>& c) {
     c.field("sprSize2", &scr_dpCtrl::sprSize2);
 }
 
-void scr_dpCtrl::fn_passToCart(const engine::Sprite* spr, float size, const engine::AudioClip* aud) {
+void scr_dpCtrl::fn_passToCart(const engine::Sprite* spr, float size,
+                               const engine::AudioClip* aud) {
     ShelfPickingGame::fn_passToCart(spr, size * 1.3f, aud);
 }
 

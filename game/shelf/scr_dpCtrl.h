@@ -6,13 +6,14 @@
 class scr_dpCtrl : public ShelfPickingGame {
     ENGINE_CLASS(scr_dpCtrl)
 
-public:
+  public:
     float sprSize1 = 0;
     float sprSize2 = 0;
 
-    void fn_passToCart(const engine::Sprite* spr, float size, const engine::AudioClip* aud) override;
+    void fn_passToCart(const engine::Sprite* spr, float size,
+                       const engine::AudioClip* aud) override;
 
-protected:
+  protected:
     std::string_view level_name() const override { return "General_Products"; }
     float centre_size(const engine::Sprite*) const override { return 2; }
     float shrink_factor(const engine::Sprite*) const override { return 1.1f; }

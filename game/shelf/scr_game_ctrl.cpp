@@ -19,12 +19,17 @@ bool is_tall_toy(const engine::Sprite* picture) {
 }  // namespace
 
 void scr_game_ctrl::awake() {
-    if (engine::Object* o = world().find("StarFX_SFX")) _starFxSfx = o->get_component<engine::AudioSource>();
+    if (engine::Object* o = world().find("StarFX_SFX"))
+        _starFxSfx = o->get_component<engine::AudioSource>();
 }
 
-float scr_game_ctrl::centre_size(const engine::Sprite* picture) const { return is_tall_toy(picture) ? 1.5f : 2.5f; }
+float scr_game_ctrl::centre_size(const engine::Sprite* picture) const {
+    return is_tall_toy(picture) ? 1.5f : 2.5f;
+}
 
-float scr_game_ctrl::shrink_factor(const engine::Sprite* picture) const { return is_tall_toy(picture) ? 0.9f : 1.1f; }
+float scr_game_ctrl::shrink_factor(const engine::Sprite* picture) const {
+    return is_tall_toy(picture) ? 0.9f : 1.1f;
+}
 
 void scr_game_ctrl::right_tap_sounds(engine::AudioSource* good_voice) {
     ShelfPickingGame::right_tap_sounds(good_voice);

@@ -5,13 +5,13 @@
 class scr_game_ctrl : public ShelfPickingGame {
     ENGINE_CLASS(scr_game_ctrl)
 
-public:
+  public:
     engine::Ref<engine::AudioSource> _starFxSfx;
     engine::Ref<engine::AudioSource> draggingSound;
 
     void awake() override;
 
-protected:
+  protected:
     std::string_view level_name() const override { return "Level--6---TOYS100"; }
     float centre_size(const engine::Sprite* picture) const override;
     float shrink_factor(const engine::Sprite* picture) const override;

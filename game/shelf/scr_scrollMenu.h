@@ -8,7 +8,7 @@
 class scr_scrollMenu : public engine::Component {
     ENGINE_CLASS(scr_scrollMenu)
 
-public:
+  public:
     static constexpr float c_speed = 5;
     std::string scroll;
     float pos_Y = 0;

@@ -34,7 +34,8 @@ void ShelfPickingGame::start() {
     place = w.find("Content");
     places.clear();
     if (place)
-        for (engine::SpriteRenderer* r : place->get_components_in_children<engine::SpriteRenderer>())
+        for (engine::SpriteRenderer* r :
+             place->get_components_in_children<engine::SpriteRenderer>())
             places.emplace_back(r);
     btn = w.find("btn");
     btns.clear();
@@ -64,13 +65,16 @@ void ShelfPickingGame::choose_goods() {
         int ch = world().random().range(0, count);
         // Index 0 starts out taken (the list of taken goods begins as zeros), so the first
         // good is never asked for and the two goods always differ.
-        auto taken = [&](int i) { return std::find(child_mem.begin(), child_mem.end(), i) != child_mem.end(); };
+        auto taken = [&](int i) {
+            return std::find(child_mem.begin(), child_mem.end(), i) != child_mem.end();
+        };
         int tries = 0;
         for (; taken(ch) && tries < count; ++tries) ch = ch == count - 1 ? 0 : ch + 1;
         if (taken(ch)) {
             // A shelf too small to offer another good: the row stays empty rather than the
             // search going round for ever.
-            world().log().write("shelf: no free good under \"btn\" for list row " + std::to_string(k));
+            world().log().write("shelf: no free good under \"btn\" for list row " +
+                                std::to_string(k));
             break;
         }
         child_mem[k] = ch;
@@ -158,7 +162,9 @@ void ShelfPickingGame::click(engine::Object* tapped) {
     start_picked_mark(*tapped);
 }
 
-void ShelfPickingGame::right_tap_sounds(engine::AudioSource* good_voice) { play(good_voice); }
+void ShelfPickingGame::right_tap_sounds(engine::AudioSource* good_voice) {
+    play(good_voice);
+}
 
 void ShelfPickingGame::record_row_size(int, const engine::Object&) {}
 
@@ -191,12 +197,14 @@ void ShelfPickingGame::fly_to_centre(float dt) {
     img->transform.scale.x += grow;
     img->transform.scale.y += grow;
     if (bg_black && bg_black->color.a < 90)
-        bg_black->color = engine::lerp(bg_black->color, engine::Color{0, 0, 0, 90}, c_color_speed * dt);
+        bg_black->color =
+            engine::lerp(bg_black->color, engine::Color{0, 0, 0, 90}, c_color_speed * dt);
 
     auto* r = img->get_component<engine::SpriteRenderer>();
     const float centre = centre_size(r ? r->sprite : nullptr);
     engine::Vec3 p = img->position();
-    if (std::fabs(p.x) <= 0.00001f && std::fabs(p.y) <= 0.00001f && img->transform.scale.x >= centre)
+    if (std::fabs(p.x) <= 0.00001f && std::fabs(p.y) <= 0.00001f &&
+        img->transform.scale.x >= centre)
         start_routine(enum_pause(), "enum_pause");
 }
 
@@ -210,7 +218,8 @@ engine::Routine ShelfPickingGame::enum_pause() {
 }
 
 void ShelfPickingGame::fly_to_row(float dt) {
-    if (!img || img_no < 0 || static_cast<std::size_t>(img_no) >= places.size() || !places[static_cast<std::size_t>(img_no)])
+    if (!img || img_no < 0 || static_cast<std::size_t>(img_no) >= places.size() ||
+        !places[static_cast<std::size_t>(img_no)])
         return;
     engine::Vec3 slot = places[static_cast<std::size_t>(img_no)]->object().position();
     engine::Vec2 at = engine::move_towards(img->position().xy(), slot.xy(), c_move_speed * dt);
@@ -220,7 +229,8 @@ void ShelfPickingGame::fly_to_row(float dt) {
     img->transform.scale.x -= shrink;
     img->transform.scale.y -= shrink;
     if (bg_black)
-        bg_black->color = engine::lerp(bg_black->color, engine::Color{0, 0, 0, 0}, c_color_speed * 1000 * dt);
+        bg_black->color =
+            engine::lerp(bg_black->color, engine::Color{0, 0, 0, 0}, c_color_speed * 1000 * dt);
     if (img->position().x == slot.x && img->transform.scale.x <= 0) s_movement = "final_scale";
 }
 
@@ -272,6 +282,7 @@ engine::Routine ShelfPickingGame::enum_complet() {
     if (loaderObject) loaderObject->set_active(true);
 }
 
-void ShelfPickingGame::fn_passToCart(const engine::Sprite* spr, float size, const engine::AudioClip* aud) {
+void ShelfPickingGame::fn_passToCart(const engine::Sprite* spr, float size,
+                                     const engine::AudioClip* aud) {
     scr_level_ctrl::add_goods_to_cart(world(), spr, size, aud, s_levelName);
 }

@@ -19,7 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 
 class ShelfPickingGame : public engine::Component {
-public:
+  public:
     static constexpr float c_move_speed = 12;
     static constexpr float c_scale_speed = 300;
     static constexpr float c_color_speed = 0.006f;
@@ -51,7 +51,7 @@ public:
     void fn_chkComplet();
     virtual void fn_passToCart(const engine::Sprite* spr, float size, const engine::AudioClip* aud);
 
-protected:
+  protected:
     // What the twins do differently.
     virtual std::string_view level_name() const = 0;
     virtual float centre_size(const engine::Sprite* picture) const = 0;
@@ -70,7 +70,7 @@ protected:
     // After a second the good counts as picked: its voice is switched off.
     engine::Routine disable_voice_later(engine::Ref<engine::AudioSource> voice);
 
-private:
+  private:
     void choose_goods();
     void fly_to_centre(float dt);
     void fly_to_row(float dt);

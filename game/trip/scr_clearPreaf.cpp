@@ -9,6 +9,7 @@ void scr_clearPreaf::describe(engine::ClassBuilder<scr_clearPreaf>&) {}
 
 void scr_clearPreaf::awake() {
     engine::Settings& settings = world().settings();
-    for (const char* key : {"gift", "cart_name", "player_x", "player_scale"}) settings.delete_key(key);
+    for (const char* key : {"gift", "cart_name", "player_x", "player_scale"})
+        settings.delete_key(key);
     if (engine::Object* trip = world().find_any("level_ctrl")) world().destroy(*trip);
 }

@@ -6,6 +6,6 @@
 class scr_clearPreaf : public engine::Component {
     ENGINE_CLASS(scr_clearPreaf)
 
-public:
+  public:
     void awake() override;
 };

@@ -39,7 +39,8 @@ void scr_level_ctrl::draw_departments() {
     activ_level.fill(-1);
 
     if (engine::Object* sprites = w.find("lvl_sprites")) {
-        for (engine::BoxCollider2D* entry : sprites->get_components_in_children<engine::BoxCollider2D>()) {
+        for (engine::BoxCollider2D* entry :
+             sprites->get_components_in_children<engine::BoxCollider2D>()) {
             engine::Object& entry_object = entry->object();
             auto renderers = entry_object.get_components_in_children<engine::SpriteRenderer>();
             lvlDetails record;
@@ -57,7 +58,8 @@ void scr_level_ctrl::draw_departments() {
     int slots = std::min<int>(6, static_cast<int>(lvl_details.size()));
     if (slots < 6)
         w.log().write("trip: only " + std::to_string(lvl_details.size()) +
-                      " department entries under \"lvl_sprites\"; listing " + std::to_string(slots));
+                      " department entries under \"lvl_sprites\"; listing " +
+                      std::to_string(slots));
     for (int i = 0; i < slots; ++i) {
         int k;
         do k = w.random().range(0, static_cast<int>(lvl_details.size()));
@@ -70,8 +72,10 @@ void scr_level_ctrl::draw_departments() {
 }
 
 void scr_level_ctrl::fn_billing() {
-    auto active = std::count_if(lvl_details.begin(), lvl_details.end(), [](const lvlDetails& d) { return d.active; });
-    auto finished = std::count_if(lvl_details.begin(), lvl_details.end(), [](const lvlDetails& d) { return d.finish; });
+    auto active = std::count_if(lvl_details.begin(), lvl_details.end(),
+                                [](const lvlDetails& d) { return d.active; });
+    auto finished = std::count_if(lvl_details.begin(), lvl_details.end(),
+                                  [](const lvlDetails& d) { return d.finish; });
     if (active != finished) return;
     game::call_behaviour(world().find("bill cabin"), "scr_gotoBilling", "fn_level_click");
 }
@@ -86,8 +90,9 @@ std::string_view scr_level_ctrl::level_name_of(const lvlDetails& record) {
     return name.size() >= 4 ? name.substr(4) : std::string_view{};
 }
 
-bool scr_level_ctrl::add_goods_to_cart(engine::World& world, const engine::Sprite* sprite, float size,
-                                       const engine::AudioClip* clip, std::string_view level_name) {
+bool scr_level_ctrl::add_goods_to_cart(engine::World& world, const engine::Sprite* sprite,
+                                       float size, const engine::AudioClip* clip,
+                                       std::string_view level_name) {
     scr_level_ctrl* trip = find(world);
     if (!trip) {
         world.log().write("trip: no trip controller; the goods of \"" + std::string(level_name) +

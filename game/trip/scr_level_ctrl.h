@@ -12,7 +12,7 @@
 class scr_level_ctrl : public engine::Component {
     ENGINE_CLASS(scr_level_ctrl)
 
-public:
+  public:
     std::vector<lvlDetails> lvl_details;
     std::vector<CartItem> cart_item;
     std::array<int, 6> activ_level{0, 0, 0, 0, 0, 0};
@@ -35,7 +35,7 @@ public:
     // Level name of a record: its name without the "img_" prefix ("" when too short).
     static std::string_view level_name_of(const lvlDetails& record);
 
-private:
+  private:
     void draw_departments();
     bool is_live_ = false;
 };

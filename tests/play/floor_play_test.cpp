@@ -16,7 +16,7 @@ namespace {
 constexpr std::uint32_t seed = 7;  // lists the toys department and leaves others off
 
 class Child {
-public:
+  public:
     Child() : h_(seed) {
         h_->scenes().load_build_list();
         EXPECT_TRUE(h_->scenes().load_now("Cart_Selection+MainLevel"));
@@ -69,13 +69,14 @@ public:
         return found;
     }
 
-private:
+  private:
     testing_support::Harness h_;
 };
 
 TEST(FloorPlay, PickWalkTapAndEnterADepartment) {
     Child c;
-    ASSERT_EQ(c.department(true, "Level--6---TOYS100"), "Level--6---TOYS100") << "seed no longer lists the toys";
+    ASSERT_EQ(c.department(true, "Level--6---TOYS100"), "Level--6---TOYS100")
+        << "seed no longer lists the toys";
 
     c.tap(c.button("Cart_1"));
     ASSERT_TRUE(c.get("Player_Trolly").active_in_hierarchy());
@@ -124,11 +125,13 @@ TEST(FloorPlay, PickWalkTapAndEnterADepartment) {
     for (int i = 0; i < 120 && c.h()->settings().get_string("player_x").empty(); ++i) c.h().step();
     EXPECT_EQ(cart.position().x, engine::round_half_even(door.x));
     EXPECT_EQ(c.h()->settings().get_string("cart_name"), "Player_Trolly");
-    EXPECT_EQ(c.h()->settings().get_string("player_x"), std::to_string(engine::round_half_even(door.x)));
+    EXPECT_EQ(c.h()->settings().get_string("player_x"),
+              std::to_string(engine::round_half_even(door.x)));
     const std::string facing = c.h()->settings().get_string("player_scale");
     EXPECT_TRUE(facing == "1" || facing == "-1") << facing;
     EXPECT_EQ(c.h().times_played("audio/floor/door_open.ogg"), door_sounds + 1);
-    for (int i = 0; i < 240 && c.h()->scenes().active_scene_name() != "Level_Toys"; ++i) c.h().step();
+    for (int i = 0; i < 240 && c.h()->scenes().active_scene_name() != "Level_Toys"; ++i)
+        c.h().step();
     EXPECT_EQ(c.h()->scenes().active_scene_name(), "Level_Toys");
     EXPECT_EQ(c.h()->settings().get_string("cart_name"), "Player_Trolly");
 }

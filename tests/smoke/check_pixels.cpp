@@ -34,11 +34,12 @@ bool parse_colour(const std::string& text, Rgb& out) {
 }
 
 bool close(Rgb a, Rgb b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 class Picture {
-public:
+  public:
     explicit Picture(SDL_Surface* rgb) : surface_(rgb) {}
     ~Picture() { SDL_FreeSurface(surface_); }
     Picture(const Picture&) = delete;
@@ -52,7 +53,7 @@ public:
         return {p[0], p[1], p[2]};
     }
 
-private:
+  private:
     SDL_Surface* surface_;
 };
 
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
         std::string kind;
         if (!(in >> kind) || kind[0] == '#') continue;
         auto fail = [&](const std::string& why) {
-            std::fprintf(stderr, "%s:%d: %s\n    %s\n", argv[2], line_number, why.c_str(), line.c_str());
+            std::fprintf(stderr, "%s:%d: %s\n    %s\n", argv[2], line_number, why.c_str(),
+                         line.c_str());
             ++failures;
         };
         ++count;
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
             if (!(in >> w >> h)) {
                 fail("bad line");
             } else if (w != picture.width() || h != picture.height()) {
-                fail("the picture is " + std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
+                fail("the picture is " + std::to_string(picture.width()) + "x" +
+                     std::to_string(picture.height()));
             }
         } else if (kind == "at" || kind == "not") {
             int x = 0, y = 0;
@@ -119,18 +122,21 @@ int main(int argc, char** argv) {
                 const Rgb got = picture.at(x, y);
                 const bool same = close(got, want, tolerance);
                 if (kind == "at" && !same) fail("found " + describe(got));
-                if (kind == "not" && same) fail("found " + describe(got) + ", which it should not be");
+                if (kind == "not" && same)
+                    fail("found " + describe(got) + ", which it should not be");
             }
         } else if (kind == "some") {
             int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            if (!(in >> x0 >> y0 >> x1 >> y1 >> colour_text >> tolerance) || !parse_colour(colour_text, want)) {
+            if (!(in >> x0 >> y0 >> x1 >> y1 >> colour_text >> tolerance) ||
+                !parse_colour(colour_text, want)) {
                 fail("bad line");
             } else if (!picture.inside(x0, y0) || !picture.inside(x1, y1) || x1 < x0 || y1 < y0) {
                 fail("box outside the picture");
             } else {
                 bool found = false;
                 for (int y = y0; y <= y1 && !found; ++y)
-                    for (int x = x0; x <= x1 && !found; ++x) found = close(picture.at(x, y), want, tolerance);
+                    for (int x = x0; x <= x1 && !found; ++x)
+                        found = close(picture.at(x, y), want, tolerance);
                 if (!found) fail("no such pixel in the box");
             }
         } else {

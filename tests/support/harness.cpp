@@ -1,7 +1,7 @@
 #include "tests/support/harness.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace testing_support {
 
@@ -10,14 +10,15 @@ using engine::RawInputEvent;
 
 static fs::path unique_temp_dir(const char* prefix) {
     static std::atomic<int> counter{0};
-    fs::path dir = fs::temp_directory_path() /
-                   (std::string(prefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::path dir = fs::temp_directory_path() / (std::string(prefix) + std::to_string(::getpid()) +
+                                                "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
 }
 
-Harness::Harness(std::uint32_t seed, fs::path content_root) : data_dir_(unique_temp_dir("minimart-test-")) {
+Harness::Harness(std::uint32_t seed, fs::path content_root)
+    : data_dir_(unique_temp_dir("minimart-test-")) {
     engine::WorldOptions options;
     options.content_root = std::move(content_root);
     options.data_dir = data_dir_;
@@ -32,7 +33,9 @@ Harness::~Harness() {
     fs::remove_all(data_dir_, ec);
 }
 
-fs::path Harness::scratch_content_dir() { return unique_temp_dir("minimart-content-"); }
+fs::path Harness::scratch_content_dir() {
+    return unique_temp_dir("minimart-content-");
+}
 
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) world_->tick(frame_time);

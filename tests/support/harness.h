@@ -13,7 +13,7 @@
 namespace testing_support {
 
 class Harness {
-public:
+  public:
     static constexpr float frame_time = 1.0f / 60.0f;
 
     explicit Harness(std::uint32_t seed = 1,
@@ -49,7 +49,7 @@ public:
     // A new empty folder under the temp folder, for content a test writes itself.
     static std::filesystem::path scratch_content_dir();
 
-private:
+  private:
     std::filesystem::path data_dir_;
     std::unique_ptr<engine::World> world_;
 };

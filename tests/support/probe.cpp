@@ -58,7 +58,9 @@ void test_probe::reset() {
     actions().clear();
 }
 
-void test_probe::fn_float(float v) { record("fn_float(" + engine::float_to_text(v) + ")"); }
+void test_probe::fn_float(float v) {
+    record("fn_float(" + engine::float_to_text(v) + ")");
+}
 
 void test_probe::record(const std::string& hook) {
     std::string key = label + "." + hook;

@@ -17,7 +17,7 @@ namespace testing_support {
 
 class test_probe : public engine::Component {
     ENGINE_CLASS(test_probe)
-public:
+  public:
     // Scene-settable, for scene file tests.
     std::string label;
     int count = 0;
@@ -50,17 +50,21 @@ public:
     void fn_float(float v);
     void fn_text(std::string v) { record("fn_text(" + v + ")"); }
     void fn_flag(bool v) { record(v ? "fn_flag(true)" : "fn_flag(false)"); }
-    void fn_object(engine::Object* o) { record("fn_object(" + (o ? o->name() : std::string("null")) + ")"); }
-    void fn_component(test_probe* p) { record("fn_component(" + (p ? p->label : std::string("null")) + ")"); }
+    void fn_object(engine::Object* o) {
+        record("fn_object(" + (o ? o->name() : std::string("null")) + ")");
+    }
+    void fn_component(test_probe* p) {
+        record("fn_component(" + (p ? p->label : std::string("null")) + ")");
+    }
 
-private:
+  private:
     void record(const std::string& hook);
 };
 
 // A second class, for "a component of another type" cases.
 class test_other : public engine::Component {
     ENGINE_CLASS(test_other)
-public:
+  public:
     int value = 0;
     std::vector<engine::OperationBinding> on_tap;
     // Calls every binding, as a button would on a click.

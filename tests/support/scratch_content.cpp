@@ -21,7 +21,8 @@ void ScratchContent::write(const std::string& path, const std::string& text) con
 
 void ScratchContent::copy_real(const std::string& path) const {
     fs::create_directories((root_ / path).parent_path());
-    fs::copy_file(fs::path(MINIMART_CONTENT_DIR) / path, root_ / path, fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(MINIMART_CONTENT_DIR) / path, root_ / path,
+                  fs::copy_options::overwrite_existing);
 }
 
 Harness& ScratchContent::make_harness(std::uint32_t seed) {

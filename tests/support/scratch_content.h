@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class ScratchContent {
-public:
+  public:
     ScratchContent();
     ~ScratchContent();
     ScratchContent(const ScratchContent&) = delete;
@@ -30,7 +30,7 @@ public:
     // For fixtures that must see the world go before their own tear-down.
     void drop_harness() { harness_.reset(); }
 
-private:
+  private:
     std::filesystem::path root_;
     std::unique_ptr<Harness> harness_;
 };

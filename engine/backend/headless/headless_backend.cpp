@@ -19,7 +19,8 @@ SoundId HeadlessBackend::play_sound(const AudioClip& clip, float volume, bool lo
 }
 
 void HeadlessBackend::stop_sound(SoundId sound) {
-    playing_.erase(std::remove_if(playing_.begin(), playing_.end(), [&](const Playing& p) { return p.id == sound; }),
+    playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
+                                  [&](const Playing& p) { return p.id == sound; }),
                    playing_.end());
 }
 

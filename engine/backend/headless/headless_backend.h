@@ -10,7 +10,7 @@
 namespace engine {
 
 class HeadlessBackend final : public Backend {
-public:
+  public:
     struct PlayedSound {
         std::string clip;  // content path
         double time = 0;   // real seconds when it started
@@ -37,7 +37,7 @@ public:
     void vibrate() override { ++vibrations_; }
     int vibrations() const { return vibrations_; }
 
-private:
+  private:
     struct Playing {
         SoundId id;
         double ends;  // never for loops

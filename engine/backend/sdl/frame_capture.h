@@ -11,13 +11,13 @@
 namespace engine {
 
 class FrameCapture {
-public:
+  public:
     // Reads the whole renderer output; false (with `error` set) when the renderer cannot.
     bool capture(SDL_Renderer* renderer, int pixel_width, int pixel_height, std::string& error);
     bool has_frame() const { return pixels_ != nullptr; }
     bool save_png(const std::filesystem::path& file, std::string& error) const;
 
-private:
+  private:
     SdlSurfacePtr pixels_;
 };
 

@@ -21,25 +21,28 @@ bool same_look(const DrawItem& a, const DrawItem& b) {
         if (!(a.corners[i] == b.corners[i])) return false;
     return a.kind == b.kind && a.sprite == b.sprite && a.color == b.color && a.flip_x == b.flip_x &&
            a.flip_y == b.flip_y && a.fill == b.fill && a.fill_amount == b.fill_amount &&
-           a.fill_origin == b.fill_origin && a.fill_clockwise == b.fill_clockwise && same_rect(a.clip, b.clip) &&
-           a.font_size == b.font_size && a.align == b.align;
+           a.fill_origin == b.fill_origin && a.fill_clockwise == b.fill_clockwise &&
+           same_rect(a.clip, b.clip) && a.font_size == b.font_size && a.align == b.align;
 }
 
 }  // namespace
 
-bool FrameMemory::same_items(const std::vector<DrawItem>& now, const std::vector<Item>& before) const {
+bool FrameMemory::same_items(const std::vector<DrawItem>& now,
+                             const std::vector<Item>& before) const {
     if (now.size() != before.size()) return false;
     for (std::size_t i = 0; i < now.size(); ++i) {
         const Item& old = before[i];
         if (!same_look(now[i], old.item) || now[i].text.size() != old.text_size) return false;
-        if (old.text_size > 0 && texts_.compare(old.text_offset, old.text_size, now[i].text) != 0) return false;
+        if (old.text_size > 0 && texts_.compare(old.text_offset, old.text_size, now[i].text) != 0)
+            return false;
     }
     return true;
 }
 
 bool FrameMemory::same_as_last(const DrawList& frame, int pixel_width, int pixel_height) const {
     if (!valid_ || pixel_width != pixel_width_ || pixel_height != pixel_height_) return false;
-    if (!(frame.screen_size == header_.screen_size) || !same_camera(frame.camera, header_.camera)) return false;
+    if (!(frame.screen_size == header_.screen_size) || !same_camera(frame.camera, header_.camera))
+        return false;
     return same_items(frame.world, world_) && same_items(frame.overlay, overlay_);
 }
 

@@ -9,14 +9,14 @@
 namespace engine {
 
 class FrameMemory {
-public:
+  public:
     // True when `frame` draws exactly what the remembered frame drew.
     bool same_as_last(const DrawList& frame, int pixel_width, int pixel_height) const;
     void remember(const DrawList& frame, int pixel_width, int pixel_height);
     // The window's pixels were lost (uncovered, resized, renderer reset): paint the next one.
     void forget() { valid_ = false; }
 
-private:
+  private:
     // A draw item with its text copied: the item's view is only valid for its frame.
     struct Item {
         DrawItem item;

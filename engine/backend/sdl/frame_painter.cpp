@@ -10,9 +10,13 @@ Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color sdl_color(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color sdl_color(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
-float distance_between(Vec2 a, Vec2 b) { return (b - a).length(); }
+float distance_between(Vec2 a, Vec2 b) {
+    return (b - a).length();
+}
 
 Vec2 unit(Vec2 v) {
     const float length = v.length();
@@ -56,7 +60,8 @@ PixelMapping PixelMapping::for_camera(const CameraView& camera, int pixel_width,
     mapping.scale_x = scale;
     mapping.scale_y = scale;
     mapping.origin_x = viewport_x + viewport_w * 0.5f - camera.center.x * scale;
-    mapping.origin_y = static_cast<float>(pixel_height) - (viewport_y + viewport_h * 0.5f) + camera.center.y * scale;
+    mapping.origin_y = static_cast<float>(pixel_height) - (viewport_y + viewport_h * 0.5f) +
+                       camera.center.y * scale;
     return mapping;
 }
 
@@ -72,9 +77,11 @@ PixelMapping PixelMapping::for_overlay(Vec2 layout_size, int pixel_width, int pi
 
 SDL_Rect viewport_pixels(const CameraView& camera, int pixel_width, int pixel_height) {
     const int left = static_cast<int>(std::lround(camera.viewport.x * pixel_width));
-    const int right = static_cast<int>(std::lround((camera.viewport.x + camera.viewport.width) * pixel_width));
+    const int right =
+        static_cast<int>(std::lround((camera.viewport.x + camera.viewport.width) * pixel_width));
     const int bottom = static_cast<int>(std::lround(camera.viewport.y * pixel_height));
-    const int top = static_cast<int>(std::lround((camera.viewport.y + camera.viewport.height) * pixel_height));
+    const int top =
+        static_cast<int>(std::lround((camera.viewport.y + camera.viewport.height) * pixel_height));
     return {left, pixel_height - top, right - left, top - bottom};
 }
 
@@ -103,14 +110,16 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
             SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
             SDL_RenderFillRect(renderer_, &viewport);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            const PixelMapping mapping = PixelMapping::for_camera(camera, pixel_width, pixel_height);
+            const PixelMapping mapping =
+                PixelMapping::for_camera(camera, pixel_width, pixel_height);
             for (const DrawItem& item : frame.world) paint_item(item, mapping, viewport);
         }
     }
 
-    const Vec2 layout = frame.screen_size.x > 0 && frame.screen_size.y > 0
-                            ? frame.screen_size
-                            : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
+    const Vec2 layout =
+        frame.screen_size.x > 0 && frame.screen_size.y > 0
+            ? frame.screen_size
+            : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
     const PixelMapping overlay = PixelMapping::for_overlay(layout, pixel_width, pixel_height);
     for (const DrawItem& item : frame.overlay) paint_item(item, overlay, std::nullopt);
     set_clip(std::nullopt);
@@ -124,13 +133,15 @@ void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
     if (clip && (clip->w <= 0 || clip->h <= 0)) return;
 
     std::array<Vec2, 4> corners;
-    for (int i = 0; i < 4; ++i) corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
+    for (int i = 0; i < 4; ++i)
+        corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
 
     switch (item.kind) {
         case DrawItem::Kind::sprite: {
             if (item.sprite == nullptr) return;
-            SDL_Texture* texture = sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
-                                                        distance_between(corners[0], corners[3]));
+            SDL_Texture* texture =
+                sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
+                                     distance_between(corners[0], corners[3]));
             if (texture == nullptr) return;
             set_clip(clip);
             build_quad_mesh(quad_shape_of(item, corners), mesh_);
@@ -149,7 +160,8 @@ void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
     }
 }
 
-void FramePainter::paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners, const PixelMapping& mapping) {
+void FramePainter::paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners,
+                              const PixelMapping& mapping) {
     // Font sizes follow the vertical scale: world units through the camera, interface pixels
     // through the (normally 1:1) overlay stretch.
     const int font_pixels = static_cast<int>(std::lround(item.font_size * mapping.scale_y));
@@ -158,14 +170,17 @@ void FramePainter::paint_text(const DrawItem& item, const std::array<Vec2, 4>& c
     const float box_width = across.length();
     const float box_height = up.length();
     const int wrap_width = static_cast<int>(std::floor(box_width));
-    const TextRenderer::Rendered text = texts_.render(item.text, font_pixels, wrap_width, item.align);
+    const TextRenderer::Rendered text =
+        texts_.render(item.text, font_pixels, wrap_width, item.align);
     if (text.texture == nullptr) return;
 
     const float width = static_cast<float>(text.width);
     const float height = static_cast<float>(text.height);
     float left = 0;
-    if (item.align == DrawItem::Align::center) left = (box_width - width) * 0.5f;
-    else if (item.align == DrawItem::Align::right) left = box_width - width;
+    if (item.align == DrawItem::Align::center)
+        left = (box_width - width) * 0.5f;
+    else if (item.align == DrawItem::Align::right)
+        left = box_width - width;
     const float bottom = (box_height - height) * 0.5f;
 
     // Degenerate boxes (a text with no rectangle) still get upright axes.
@@ -186,8 +201,8 @@ void FramePainter::submit(SDL_Texture* texture, Color color) {
     vertices_.clear();
     for (const MeshVertex& v : mesh_.vertices)
         vertices_.push_back(SDL_Vertex{{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices.data(),
-                       static_cast<int>(mesh_.indices.size()));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
 }
 
 bool FramePainter::copy_rectangle(SDL_Texture* texture, SDL_Color tint) {
@@ -208,12 +223,14 @@ bool FramePainter::copy_rectangle(SDL_Texture* texture, SDL_Color tint) {
         return false;  // skewed by its parents: only triangles can draw it
 
     int texture_width = 0, texture_height = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &texture_width, &texture_height) != 0) return false;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &texture_width, &texture_height) != 0)
+        return false;
     const float u0 = std::min(v0.uv.x, v1.uv.x), u1 = std::max(v0.uv.x, v1.uv.x);
     const float t0 = std::min(v0.uv.y, v3.uv.y), t1 = std::max(v0.uv.y, v3.uv.y);
     const int left = static_cast<int>(std::lround(u0 * texture_width));
     const int top = static_cast<int>(std::lround(t0 * texture_height));
-    const SDL_Rect source{left, top, std::max(1, static_cast<int>(std::lround(u1 * texture_width)) - left),
+    const SDL_Rect source{left, top,
+                          std::max(1, static_cast<int>(std::lround(u1 * texture_width)) - left),
                           std::max(1, static_cast<int>(std::lround(t1 * texture_height)) - top)};
 
     int flip = SDL_FLIP_NONE;
@@ -228,7 +245,8 @@ bool FramePainter::copy_rectangle(SDL_Texture* texture, SDL_Color tint) {
     const double degrees = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;

@@ -28,7 +28,7 @@ struct PixelMapping {
 SDL_Rect viewport_pixels(const CameraView& camera, int pixel_width, int pixel_height);
 
 class FramePainter {
-public:
+  public:
     FramePainter(SDL_Renderer* renderer, SvgTextureCache& sprites, TextRenderer& texts);
     // Draw textured rectangles (turned or not) as texture copies instead of triangles.
     // SDL 2.26's software renderer shifts the picture on some triangles of large textures
@@ -36,9 +36,11 @@ public:
     void set_copy_rectangles(bool on) { copy_rectangles_ = on; }
     void paint(const DrawList& frame, int pixel_width, int pixel_height);
 
-private:
-    void paint_item(const DrawItem& item, const PixelMapping& mapping, const std::optional<SDL_Rect>& bounds);
-    void paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners, const PixelMapping& mapping);
+  private:
+    void paint_item(const DrawItem& item, const PixelMapping& mapping,
+                    const std::optional<SDL_Rect>& bounds);
+    void paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners,
+                    const PixelMapping& mapping);
     void submit(SDL_Texture* texture, Color color);
     bool copy_rectangle(SDL_Texture* texture, SDL_Color tint);
     void set_clip(const std::optional<SDL_Rect>& clip);

@@ -8,7 +8,9 @@ namespace {
 
 constexpr float pi = 3.14159265358979f;
 
-Vec2 mix(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+Vec2 mix(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 
 // (s, t) runs over the unflipped picture: s from its left edge to its right, t from its
 // bottom edge to its top. Bilinear so that a quad skewed by its parents still maps evenly.
@@ -96,12 +98,16 @@ void build_quad_mesh(const QuadShape& shape, QuadMesh& mesh) {
     const bool from_far_side = shape.fill_origin == 1;  // right for horizontal, top for vertical
     switch (shape.fill) {
         case FillMethod::horizontal:
-            if (from_far_side) add_rectangle(shape, 1 - amount, 1, 0, 1, mesh);
-            else add_rectangle(shape, 0, amount, 0, 1, mesh);
+            if (from_far_side)
+                add_rectangle(shape, 1 - amount, 1, 0, 1, mesh);
+            else
+                add_rectangle(shape, 0, amount, 0, 1, mesh);
             break;
         case FillMethod::vertical:
-            if (from_far_side) add_rectangle(shape, 0, 1, 1 - amount, 1, mesh);
-            else add_rectangle(shape, 0, 1, 0, amount, mesh);
+            if (from_far_side)
+                add_rectangle(shape, 0, 1, 1 - amount, 1, mesh);
+            else
+                add_rectangle(shape, 0, 1, 0, amount, mesh);
             break;
         case FillMethod::radial360:
             add_radial_fan(shape, amount, mesh);

@@ -16,7 +16,7 @@
 namespace engine {
 
 class SdlAudio {
-public:
+  public:
     using LogFunction = std::function<void(const std::string&)>;
     using SoundHandle = std::uint32_t;  // 0: no sound
     static constexpr int first_channel_count = 32;
@@ -34,7 +34,7 @@ public:
     void set_volume(SoundHandle sound, float volume);
     int channel_count() const { return static_cast<int>(generations_.size()); }
 
-private:
+  private:
     Mix_Chunk* chunk_for(const AudioClip& clip);
     int channel_of(SoundHandle sound) const;  // -1 when the sound is over or never was
     void log_once(const std::string& key, const std::string& line);

@@ -24,8 +24,12 @@ std::string no_display_line(const std::string& reason) {
 
 }  // namespace
 
-SdlBackend::SdlLibrary::SdlLibrary() { SdlInput::set_hints(); }
-SdlBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
+SdlBackend::SdlLibrary::SdlLibrary() {
+    SdlInput::set_hints();
+}
+SdlBackend::SdlLibrary::~SdlLibrary() {
+    SDL_Quit();
+}
 
 std::optional<std::string> SdlBackend::check_display() {
     SdlInput::set_hints();
@@ -57,7 +61,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
     self->log(self->window_->describe());
     SDL_Renderer* renderer = self->window_->renderer();
     self->sprites_ = std::make_unique<SvgTextureCache>(renderer, o.content_root, log);
-    self->texts_ = std::make_unique<TextRenderer>(renderer, o.content_root / "fonts" / "Andika-Regular.ttf", log);
+    self->texts_ = std::make_unique<TextRenderer>(
+        renderer, o.content_root / "fonts" / "Andika-Regular.ttf", log);
     self->painter_ = std::make_unique<FramePainter>(renderer, *self->sprites_, *self->texts_);
     self->painter_->set_copy_rectangles(self->window_->software_rendering());
     self->capture_ = std::make_unique<FrameCapture>();
@@ -72,8 +77,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
 SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::log(const std::string& line) const {
-    if (options_.log) options_.log(line);
-    else std::fprintf(stderr, "%s\n", line.c_str());
+    if (options_.log)
+        options_.log(line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 bool SdlBackend::pump_events(Input& input) {
@@ -93,8 +100,10 @@ bool SdlBackend::pump_events(Input& input) {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->cancel_fingers(input);
                 // Anything but focus and pointer news may have cost the window its pixels.
                 if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST &&
-                    event.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && event.window.event != SDL_WINDOWEVENT_ENTER &&
-                    event.window.event != SDL_WINDOWEVENT_LEAVE && event.window.event != SDL_WINDOWEVENT_TAKE_FOCUS)
+                    event.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+                    event.window.event != SDL_WINDOWEVENT_ENTER &&
+                    event.window.event != SDL_WINDOWEVENT_LEAVE &&
+                    event.window.event != SDL_WINDOWEVENT_TAKE_FOCUS)
                     last_frame_->forget();
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -114,7 +123,9 @@ bool SdlBackend::pump_events(Input& input) {
     return keep_running;
 }
 
-Vec2 SdlBackend::screen_size() const { return window_->pixel_size(); }
+Vec2 SdlBackend::screen_size() const {
+    return window_->pixel_size();
+}
 
 void SdlBackend::present(const DrawList& frame) {
     const Vec2 pixels = window_->pixel_size();
@@ -132,7 +143,8 @@ void SdlBackend::present(const DrawList& frame) {
     painter_->paint(frame, width, height);
     if (options_.keep_frame_copy && width > 0 && height > 0) {
         std::string error;
-        if (!capture_->capture(window_->renderer(), width, height, error) && !capture_failure_logged_) {
+        if (!capture_->capture(window_->renderer(), width, height, error) &&
+            !capture_failure_logged_) {
             log("render: cannot read the frame back: " + error);
             capture_failure_logged_ = true;
         }
@@ -146,8 +158,10 @@ void SdlBackend::present(const DrawList& frame) {
 
 bool SdlBackend::save_screenshot(const std::filesystem::path& png) {
     std::string error;
-    if (!options_.keep_frame_copy) error = "frames are not kept (keep_frame_copy is off)";
-    else if (capture_->save_png(png, error)) return true;
+    if (!options_.keep_frame_copy)
+        error = "frames are not kept (keep_frame_copy is off)";
+    else if (capture_->save_png(png, error))
+        return true;
     log("render: [" + png.filename().string() + "] cannot save the screenshot: " + error);
     return false;
 }
@@ -155,9 +169,15 @@ bool SdlBackend::save_screenshot(const std::filesystem::path& png) {
 SoundId SdlBackend::play_sound(const AudioClip& clip, float volume, bool loop) {
     return audio_->play(clip, volume, loop);
 }
-void SdlBackend::stop_sound(SoundId sound) { audio_->stop(sound); }
-bool SdlBackend::is_sound_playing(SoundId sound) const { return audio_->is_playing(sound); }
-void SdlBackend::set_sound_volume(SoundId sound, float volume) { audio_->set_volume(sound, volume); }
+void SdlBackend::stop_sound(SoundId sound) {
+    audio_->stop(sound);
+}
+bool SdlBackend::is_sound_playing(SoundId sound) const {
+    return audio_->is_playing(sound);
+}
+void SdlBackend::set_sound_volume(SoundId sound, float volume) {
+    audio_->set_volume(sound, volume);
+}
 
 double SdlBackend::real_time() const {
     const Uint64 elapsed = SDL_GetPerformanceCounter() - start_counter_;
@@ -165,12 +185,20 @@ double SdlBackend::real_time() const {
 }
 
 void SdlBackend::keep_screen_awake(bool awake) {
-    if (awake) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
-bool SdlBackend::vsync_active() const { return window_->vsync_active(); }
-bool SdlBackend::has_audio_device() const { return audio_->has_device(); }
-int SdlBackend::sprite_rasterisation_count() const { return sprites_->rasterisation_count(); }
+bool SdlBackend::vsync_active() const {
+    return window_->vsync_active();
+}
+bool SdlBackend::has_audio_device() const {
+    return audio_->has_device();
+}
+int SdlBackend::sprite_rasterisation_count() const {
+    return sprites_->rasterisation_count();
+}
 
 }  // namespace engine

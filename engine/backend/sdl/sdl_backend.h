@@ -38,7 +38,7 @@ class FrameCapture;
 class FrameMemory;
 
 class SdlBackend final : public Backend {
-public:
+  public:
     // nullopt when a window can be opened; otherwise one line for the player saying why and
     // what to do instead (a virtual display or the headless mode).
     static std::optional<std::string> check_display();
@@ -69,7 +69,7 @@ public:
     long frames_presented() const { return frames_presented_; }
     long frames_repeated() const { return frames_repeated_; }
 
-private:
+  private:
     explicit SdlBackend(SdlBackendOptions options);
     void log(const std::string& line) const;
 

@@ -6,20 +6,33 @@ namespace engine {
 
 Key key_of(SDL_Keycode keycode) {
     switch (keycode) {
-        case SDLK_w: return Key::w;
-        case SDLK_a: return Key::a;
-        case SDLK_s: return Key::s;
-        case SDLK_d: return Key::d;
-        case SDLK_LEFT: return Key::left;
-        case SDLK_RIGHT: return Key::right;
-        case SDLK_UP: return Key::up;
-        case SDLK_DOWN: return Key::down;
-        case SDLK_SPACE: return Key::space;
+        case SDLK_w:
+            return Key::w;
+        case SDLK_a:
+            return Key::a;
+        case SDLK_s:
+            return Key::s;
+        case SDLK_d:
+            return Key::d;
+        case SDLK_LEFT:
+            return Key::left;
+        case SDLK_RIGHT:
+            return Key::right;
+        case SDLK_UP:
+            return Key::up;
+        case SDLK_DOWN:
+            return Key::down;
+        case SDLK_SPACE:
+            return Key::space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::enter;
-        case SDLK_ESCAPE: return Key::escape;
-        case SDLK_AC_BACK: return Key::back;
-        default: return Key::none;
+        case SDLK_KP_ENTER:
+            return Key::enter;
+        case SDLK_ESCAPE:
+            return Key::escape;
+        case SDLK_AC_BACK:
+            return Key::back;
+        default:
+            return Key::none;
     }
 }
 
@@ -36,7 +49,9 @@ SdlInput::HeldFinger& SdlInput::finger_for(SDL_FingerID sdl_id) {
     // SDL's finger ids can be any 64-bit value; the game gets the smallest free number, as
     // a phone numbers its fingers.
     int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const HeldFinger& f) { return f.id == id; })) ++id;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [id](const HeldFinger& f) { return f.id == id; }))
+        ++id;
     fingers_.push_back({sdl_id, id, {}});
     return fingers_.back();
 }
@@ -52,7 +67,8 @@ void SdlInput::handle_finger(const SDL_TouchFingerEvent& event, Vec2 pixel_size,
     } else if (!known) {
         return;  // a move or lift whose press went to someone else (before the game started)
     } else {
-        raw.kind = event.type == SDL_FINGERUP ? RawInputEvent::Kind::touch_up : RawInputEvent::Kind::touch_move;
+        raw.kind = event.type == SDL_FINGERUP ? RawInputEvent::Kind::touch_up
+                                              : RawInputEvent::Kind::touch_move;
     }
     HeldFinger& finger = finger_for(event.fingerId);
     finger.position = position;
@@ -79,7 +95,8 @@ void SdlInput::handle(const SDL_Event& event, Vec2 pixel_size, Vec2 window_size,
     const float scale_x = window_size.x > 0 ? pixel_size.x / window_size.x : 1.0f;
     const float scale_y = window_size.y > 0 ? pixel_size.y / window_size.y : 1.0f;
     auto mouse_pixel = [&](int x, int y) {
-        return Vec2{static_cast<float>(x) * scale_x, pixel_size.y - static_cast<float>(y) * scale_y};
+        return Vec2{static_cast<float>(x) * scale_x,
+                    pixel_size.y - static_cast<float>(y) * scale_y};
     };
     RawInputEvent raw;
     switch (event.type) {
@@ -90,8 +107,10 @@ void SdlInput::handle(const SDL_Event& event, Vec2 pixel_size, Vec2 window_size,
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-            raw.kind = event.type == SDL_MOUSEBUTTONDOWN ? RawInputEvent::Kind::mouse_down : RawInputEvent::Kind::mouse_up;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return;
+            raw.kind = event.type == SDL_MOUSEBUTTONDOWN ? RawInputEvent::Kind::mouse_down
+                                                         : RawInputEvent::Kind::mouse_up;
             raw.position = mouse_pixel(event.button.x, event.button.y);
             input.queue(raw);
             return;

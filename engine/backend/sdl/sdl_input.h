@@ -11,7 +11,7 @@
 namespace engine {
 
 class SdlInput {
-public:
+  public:
     // Call before SDL starts its video: a finger must not also arrive as a mouse (and the
     // mouse not as a finger), or one tap would count twice.
     static void set_hints();
@@ -23,7 +23,7 @@ public:
     // are cancelled, since their lift will never arrive.
     void cancel_fingers(Input& input);
 
-private:
+  private:
     struct HeldFinger {
         SDL_FingerID sdl_id;
         int id;

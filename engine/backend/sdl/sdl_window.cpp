@@ -10,8 +10,8 @@ namespace {
 constexpr int quick_frames_before_pacing = 30;
 
 bool is_invisible_driver(const char* name) {
-    return name != nullptr && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
-                               std::strcmp(name, "evdev") == 0);
+    return name != nullptr && (std::strcmp(name, "offscreen") == 0 ||
+                               std::strcmp(name, "dummy") == 0 || std::strcmp(name, "evdev") == 0);
 }
 
 }  // namespace
@@ -23,7 +23,8 @@ bool SdlWindow::start_video(std::string& error) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool asked_for = requested != nullptr && driver != nullptr && std::strstr(requested, driver) != nullptr;
+    const bool asked_for =
+        requested != nullptr && driver != nullptr && std::strstr(requested, driver) != nullptr;
     if (is_invisible_driver(driver) && !asked_for) {
         error = std::string("SDL found only its ") + driver + " video driver";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -45,8 +46,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowSettings& settings, st
 
     Uint32 window_flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) window_flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    self->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     settings.width, settings.height, window_flags);
+    self->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, window_flags);
     if (self->window_ == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -72,8 +74,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowSettings& settings, st
         self->renderer_name_ = info.name != nullptr ? info.name : "unknown";
         self->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         // The software renderer may claim vsync, but copying to the window never waits.
-        self->vsync_active_ = settings.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-                              !self->software_;
+        self->vsync_active_ =
+            settings.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !self->software_;
     }
     self->next_frame_counter_ = SDL_GetPerformanceCounter();
     self->last_frame_counter_ = self->next_frame_counter_;
@@ -88,7 +90,8 @@ SdlWindow::~SdlWindow() {
 
 Vec2 SdlWindow::pixel_size() const {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
+        SDL_GetWindowSize(window_, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
@@ -100,8 +103,9 @@ Vec2 SdlWindow::window_size() const {
 
 std::string SdlWindow::describe() const {
     const Vec2 pixels = pixel_size();
-    return "render: " + renderer_name_ + " renderer, vsync " + (vsync_active_ ? "on" : "off") + ", " +
-           std::to_string(static_cast<int>(pixels.x)) + "x" + std::to_string(static_cast<int>(pixels.y)) + " pixels";
+    return "render: " + renderer_name_ + " renderer, vsync " + (vsync_active_ ? "on" : "off") +
+           ", " + std::to_string(static_cast<int>(pixels.x)) + "x" +
+           std::to_string(static_cast<int>(pixels.y)) + " pixels";
 }
 
 void SdlWindow::wait_for_next_frame(bool presented) {
@@ -119,10 +123,12 @@ void SdlWindow::wait_for_next_frame(bool presented) {
         SDL_DisplayMode mode;
         if (SDL_GetWindowDisplayMode(window_, &mode) == 0) refresh = mode.refresh_rate;
         if (refresh <= 0) refresh = paced_frames_per_second;
-        quick_frames_ = since_last * static_cast<Uint64>(refresh) * 2 < frequency ? quick_frames_ + 1 : 0;
+        quick_frames_ =
+            since_last * static_cast<Uint64>(refresh) * 2 < frequency ? quick_frames_ + 1 : 0;
         if (quick_frames_ >= quick_frames_before_pacing) vsync_active_ = false;
     }
-    const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    const bool hidden =
+        (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     if (vsync_active_ && presented && !hidden) {
         next_frame_counter_ = now + frame;
         return;
@@ -134,7 +140,8 @@ void SdlWindow::wait_for_next_frame(bool presented) {
     // Pace from the planned time, so rounding the sleep to milliseconds does not drift; but
     // after a long stall start again from now instead of rushing frames to catch up.
     const Uint64 after = SDL_GetPerformanceCounter();
-    next_frame_counter_ = after > next_frame_counter_ + frame ? after + frame : next_frame_counter_ + frame;
+    next_frame_counter_ =
+        after > next_frame_counter_ + frame ? after + frame : next_frame_counter_ + frame;
 #endif
 }
 

@@ -20,7 +20,7 @@ struct SdlWindowSettings {
 };
 
 class SdlWindow {
-public:
+  public:
     static constexpr int paced_frames_per_second = 60;
 
     // Starts SDL's video on a real display. False with `error` set when there is none; SDL
@@ -49,7 +49,7 @@ public:
     // that was not presented at all).
     void wait_for_next_frame(bool presented);
 
-private:
+  private:
     SdlWindow() = default;
 
     SDL_Window* window_ = nullptr;

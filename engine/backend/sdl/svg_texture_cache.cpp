@@ -28,7 +28,9 @@ bool has_svg_extension(const std::string& path) {
     return extension == ".svg";
 }
 
-float step_scale(int step) { return std::pow(SvgTextureCache::size_step, static_cast<float>(step)); }
+float step_scale(int step) {
+    return std::pow(SvgTextureCache::size_step, static_cast<float>(step));
+}
 
 }  // namespace
 
@@ -62,8 +64,10 @@ SvgTextureCache::Entry* SvgTextureCache::entry_for(const Sprite& sprite) {
 }
 
 bool SvgTextureCache::learn_native_size(const std::string& path, Entry& entry) {
-    SDL_RWops* stream = SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
-    SdlSurfacePtr surface(entry.is_svg ? IMG_LoadSizedSVG_RW(stream, 0, 0) : IMG_Load_RW(stream, 0));
+    SDL_RWops* stream =
+        SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
+    SdlSurfacePtr surface(entry.is_svg ? IMG_LoadSizedSVG_RW(stream, 0, 0)
+                                       : IMG_Load_RW(stream, 0));
     SDL_RWclose(stream);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         fail(path, std::string("cannot load the picture: ") + IMG_GetError());
@@ -75,7 +79,8 @@ bool SvgTextureCache::learn_native_size(const std::string& path, Entry& entry) {
 }
 
 SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& entry, int step) {
-    SDL_RWops* stream = SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
+    SDL_RWops* stream =
+        SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
     SdlSurfacePtr surface;
     if (entry.is_svg) {
         const int longest = std::max(entry.native_width, entry.native_height);
@@ -105,7 +110,8 @@ SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& e
     return texture;
 }
 
-SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_width, float pixel_height) {
+SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_width,
+                                          float pixel_height) {
     Entry* entry = entry_for(sprite);
     if (entry == nullptr) return nullptr;
 
@@ -117,9 +123,12 @@ SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_widt
         const int longest = std::max(entry->native_width, entry->native_height);
         const float log_step = std::log(size_step);
         // Every step past the size limit gives the same texture, so they share one step.
-        const int top = static_cast<int>(std::ceil(std::log(static_cast<float>(max_texture_side) / longest) / log_step));
-        const int bottom = static_cast<int>(std::ceil(std::log(static_cast<float>(smallest_texture_side) / longest) / log_step));
-        wanted = needed > 0 ? static_cast<int>(std::ceil(std::log(needed) / log_step - 1e-4f)) : bottom;
+        const int top = static_cast<int>(
+            std::ceil(std::log(static_cast<float>(max_texture_side) / longest) / log_step));
+        const int bottom = static_cast<int>(
+            std::ceil(std::log(static_cast<float>(smallest_texture_side) / longest) / log_step));
+        wanted =
+            needed > 0 ? static_cast<int>(std::ceil(std::log(needed) / log_step - 1e-4f)) : bottom;
         wanted = std::clamp(wanted, std::min(bottom, top), top);
         // A texture up to two steps larger still looks right when drawn smaller.
         reusable_up_to = std::min(wanted + 2, top);
@@ -127,7 +136,8 @@ SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_widt
 
     Raster* best = nullptr;
     for (Raster& raster : entry->rasters) {
-        if (raster.step >= wanted && raster.step <= reusable_up_to && (best == nullptr || raster.step < best->step))
+        if (raster.step >= wanted && raster.step <= reusable_up_to &&
+            (best == nullptr || raster.step < best->step))
             best = &raster;
     }
     if (best == nullptr) {

@@ -18,7 +18,7 @@
 namespace engine {
 
 class SvgTextureCache {
-public:
+  public:
     using LogFunction = std::function<void(const std::string&)>;
     static constexpr int max_texture_side = 2048;
     static constexpr float size_step = 1.25f;
@@ -38,7 +38,7 @@ public:
     int texture_count() const;
     int rasterisation_count() const { return rasterisations_; }
 
-private:
+  private:
     struct Raster {
         int step;  // the texture is the picture scaled by size_step^step
         SdlTexturePtr texture;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& font_file, LogFunction log)
+TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& font_file,
+                           LogFunction log)
     : renderer_(renderer), log_(std::move(log)) {
     if (TTF_Init() != 0) {
         if (log_) log_(std::string("text: cannot start the font library: ") + TTF_GetError());
@@ -14,7 +15,8 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& 
     ttf_started_ = true;
     font_ = TTF_OpenFont(font_file.string().c_str(), 32);
     if (font_ == nullptr && log_)
-        log_("text: [" + font_file.filename().string() + "] cannot open the font: " + TTF_GetError());
+        log_("text: [" + font_file.filename().string() +
+             "] cannot open the font: " + TTF_GetError());
 }
 
 TextRenderer::~TextRenderer() {
@@ -40,12 +42,13 @@ TextRenderer::Rendered TextRenderer::render(std::string_view text, int font_pixe
     auto found = cache_.find(key_);
     if (found == cache_.end()) {
         TTF_SetFontSize(font_, font_pixels);
-        TTF_SetFontWrappedAlign(font_, align == DrawItem::Align::left    ? TTF_WRAPPED_ALIGN_LEFT
-                                       : align == DrawItem::Align::right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                         : TTF_WRAPPED_ALIGN_CENTER);
+        TTF_SetFontWrappedAlign(font_, align == DrawItem::Align::left ? TTF_WRAPPED_ALIGN_LEFT
+                                       : align == DrawItem::Align::right
+                                           ? TTF_WRAPPED_ALIGN_RIGHT
+                                           : TTF_WRAPPED_ALIGN_CENTER);
         const std::string line(text);
-        SdlSurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font_, line.c_str(), SDL_Color{255, 255, 255, 255},
-                                                             static_cast<Uint32>(wrap_width)));
+        SdlSurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(
+            font_, line.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap_width)));
         Cached cached;
         if (surface) {
             cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -71,6 +74,8 @@ void TextRenderer::end_frame() {
     });
 }
 
-void TextRenderer::clear_textures() { cache_.clear(); }
+void TextRenderer::clear_textures() {
+    cache_.clear();
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@
 namespace engine {
 
 class TextRenderer {
-public:
+  public:
     using LogFunction = std::function<void(const std::string&)>;
     static constexpr std::uint64_t frames_kept_unused = 30;
     static constexpr int largest_font_pixels = 512;
@@ -40,7 +40,7 @@ public:
 
     int texture_count() const { return static_cast<int>(cache_.size()); }
 
-private:
+  private:
     struct Cached {
         SdlTexturePtr texture;
         int width = 0;

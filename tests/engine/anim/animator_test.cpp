@@ -21,13 +21,15 @@ using testing_support::Harness;
 
 class AnimatorTestProbe : public engine::Component {
     ENGINE_CLASS(AnimatorTestProbe)
-public:
+  public:
     std::vector<std::string> calls;
     void on_hit(int v) { calls.push_back("hit:" + std::to_string(v)); }
     void on_done() { calls.push_back("done"); }
     void on_tick() { calls.push_back("tick"); }
     void on_shake() { calls.push_back("shake"); }
-    int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    int count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
 };
 
 ENGINE_REGISTER(AnimatorTestProbe)
@@ -73,11 +75,13 @@ const char* door_controller = R"({
 })";
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     AnimatorTest() {
         content_.write("anim/door.json", door_controller);
-        content_.write("art/t/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
-        content_.write("art/t/b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"/>)");
+        content_.write("art/t/a.svg",
+                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
+        content_.write("art/t/b.svg",
+                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"/>)");
         content_.make_harness();
         door_ = &h()->create_object("door");
         lid_ = &h()->create_object("lid", door_);
@@ -119,15 +123,17 @@ TEST_F(AnimatorTest, StatesTransitionsKeysAndEventsFollowTheClipTimes) {
     };
     const Row rows[] = {
         {1, "opening", 2.0f / 60 / 0.99f, 0, 0, 0, true},
-        {12, "opening", 2.0f * 12 / 60 / 0.99f, 0, 0, 0, true},   // t 0.200: the event at 0.21 is still ahead
-        {13, "opening", 2.0f * 13 / 60 / 0.99f, 1, 0, 0, true},   // t 0.217
-        {30, "opening", 2.0f * 30 / 60 / 0.99f, 1, 0, 0, true},   // t 0.500
-        {31, "opening", 2.0f * 31 / 60 / 0.99f, 1, 0, 0, false},  // t 0.517: lid switched off (step)
+        {12, "opening", 2.0f * 12 / 60 / 0.99f, 0, 0, 0,
+         true},  // t 0.200: the event at 0.21 is still ahead
+        {13, "opening", 2.0f * 13 / 60 / 0.99f, 1, 0, 0, true},  // t 0.217
+        {30, "opening", 2.0f * 30 / 60 / 0.99f, 1, 0, 0, true},  // t 0.500
+        {31, "opening", 2.0f * 31 / 60 / 0.99f, 1, 0, 0,
+         false},  // t 0.517: lid switched off (step)
         {59, "opening", 2.0f * 59 / 60 / 0.99f, 1, 0, 0, false},
-        {60, "opening", 2.0f, 1, 1, 0, false},                    // t 1.0: clamped at the end, event fired
-        {61, "open", 2.0f, 1, 1, 1, false},                       // at-end transition; event at 0 fires
+        {60, "opening", 2.0f, 1, 1, 0, false},  // t 1.0: clamped at the end, event fired
+        {61, "open", 2.0f, 1, 1, 1, false},     // at-end transition; event at 0 fires
         {61 + 28, "open", 2.0f, 1, 1, 1, false},
-        {61 + 31, "open", 2.0f, 1, 1, 2, false},                  // the loop came round once
+        {61 + 31, "open", 2.0f, 1, 1, 2, false},  // the loop came round once
     };
     int frame = 0;
     for (const Row& row : rows) {
@@ -296,7 +302,8 @@ TEST(AnimatorController, BadControllersAreRefusedWithTheReason) {
         {R"({"states": []})", "non-empty list"},
         {R"({"states": [{"name": "a"}], "default_state": "b"})", "no state \"b\""},
         {R"({"states": [{"name": "a"}, {"name": "a"}]})", "appears twice"},
-        {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "z"}]})", "unknown state \"z\""},
+        {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "z"}]})",
+         "unknown state \"z\""},
         {R"({"states": [{"name": "a"}], "transitions": [{"from": "any", "to": "a", "when": {"p": true}}]})",
          "unknown parameter \"p\""},
         {R"({"states": [{"name": "a", "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": true}]}]}]})",
@@ -321,9 +328,9 @@ TEST(AnimatorController, BadControllersAreRefusedWithTheReason) {
         "anim/x.json", h->assets(), error);
     ASSERT_TRUE(good.has_value()) << error;
     EXPECT_EQ(good->default_state, 0);
-    EXPECT_FLOAT_EQ(good->states[0].clip.duration, 0.5f);      // from its last key
+    EXPECT_FLOAT_EQ(good->states[0].clip.duration, 0.5f);                // from its last key
     EXPECT_FLOAT_EQ(good->states[0].clip.tracks[0].keys[0].time, 0.0f);  // keys sorted
-    EXPECT_TRUE(good->transitions[0].at_end);   // no conditions: waits for the end
+    EXPECT_TRUE(good->transitions[0].at_end);  // no conditions: waits for the end
     EXPECT_FALSE(good->transitions[1].at_end);
 }
 
@@ -351,7 +358,8 @@ TEST(AnimatorController, MissingControllerFileIsLoggedOnceAndTheAnimatorStaysIdl
     h.step(3);
     EXPECT_EQ(a->current_state(), "");
     int lines = 0;
-    for (const auto& l : h->log().lines()) lines += l.find("anim: [anim/missing.json]") != std::string::npos;
+    for (const auto& l : h->log().lines())
+        lines += l.find("anim: [anim/missing.json]") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

@@ -82,12 +82,36 @@ TEST_F(AudioTest, DisabledOrInactiveSourceStaysSilentAndLogsNothing) {
         std::function<void(AudioTest&)> act;
     };
     const Case cases[] = {
-        {"disabled, play", [](AudioTest& t) { t.source->set_enabled(false); t.source->play(); }},
-        {"disabled, delayed", [](AudioTest& t) { t.source->set_enabled(false); t.source->play_delayed(0.1f); }},
-        {"inactive, play", [](AudioTest& t) { t.speaker->set_active(false); t.source->play(); }},
-        {"disabled while waiting", [](AudioTest& t) { t.source->play_delayed(0.2f); t.source->set_enabled(false); }},
-        {"deactivated while waiting", [](AudioTest& t) { t.source->play_delayed(0.2f); t.speaker->set_active(false); }},
-        {"no clip", [](AudioTest& t) { t.source->clip = nullptr; t.source->play(); }},
+        {"disabled, play",
+         [](AudioTest& t) {
+             t.source->set_enabled(false);
+             t.source->play();
+         }},
+        {"disabled, delayed",
+         [](AudioTest& t) {
+             t.source->set_enabled(false);
+             t.source->play_delayed(0.1f);
+         }},
+        {"inactive, play",
+         [](AudioTest& t) {
+             t.speaker->set_active(false);
+             t.source->play();
+         }},
+        {"disabled while waiting",
+         [](AudioTest& t) {
+             t.source->play_delayed(0.2f);
+             t.source->set_enabled(false);
+         }},
+        {"deactivated while waiting",
+         [](AudioTest& t) {
+             t.source->play_delayed(0.2f);
+             t.speaker->set_active(false);
+         }},
+        {"no clip",
+         [](AudioTest& t) {
+             t.source->clip = nullptr;
+             t.source->play();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -121,7 +121,8 @@ const LifecycleCase lifecycle_cases[] = {
          o.set_active(true);
          s.tick(tiny);
      },
-     "a.awake a.on_enable #1 a.start a.update a.late a.on_disable #2 a.on_enable #3 a.update a.late"},
+     "a.awake a.on_enable #1 a.start a.update a.late a.on_disable #2 a.on_enable #3 a.update "
+     "a.late"},
     {"every update before any late update",
      [](Stage& s) {
          s.make("o", {"a", "b"});
@@ -163,7 +164,8 @@ const LifecycleCase lifecycle_cases[] = {
      "d.awake d.on_enable a.awake a.on_destroy #1 d.start d.update d.late"},
     {"a component destroyed at once in the awake of an earlier one never wakes",
      [](Stage& s) {
-         Stage::on("a.awake", [&s](test_probe& p) { s.w().destroy_at_once(s.probe(p.object(), 1)); });
+         Stage::on("a.awake",
+                   [&s](test_probe& p) { s.w().destroy_at_once(s.probe(p.object(), 1)); });
          s.make("o", {"a", "b"});
          s.tick(tiny);
      },
@@ -208,7 +210,8 @@ const LifecycleCase lifecycle_cases[] = {
          s.w().destroy(o);
          s.tick(tiny);
      },
-     "a.awake a.on_enable c.awake c.on_enable c.on_disable #1 a.on_disable a.on_destroy c.on_destroy"},
+     "a.awake a.on_enable c.awake c.on_enable c.on_disable #1 a.on_disable a.on_destroy "
+     "c.on_destroy"},
     {"a copy wakes when made, and wakes again never",
      [](Stage& s) {
          Object& o = s.make("o", {"a"});
@@ -216,7 +219,8 @@ const LifecycleCase lifecycle_cases[] = {
          s.w().instantiate(o);
          s.tick(tiny);
      },
-     "a.awake a.on_enable #1 a.start a.update a.late a.awake a.on_enable #2 a.start a.update a.update "
+     "a.awake a.on_enable #1 a.start a.update a.late a.awake a.on_enable #2 a.start a.update "
+     "a.update "
      "a.late a.late"},
     {"an inactive copy waits for its activation",
      [](Stage& s) {
@@ -264,13 +268,14 @@ TEST_P(FixedSteps, AccumulatorOwesWholeSteps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, FixedSteps,
-    ::testing::Values(FixedCase{std::vector<float>(6, 1.0f / 60), 5}, FixedCase{{0.05f}, 2},
-                      FixedCase{std::vector<float>(50, 0.02f), 50}, FixedCase{{0.01f, 0.01f, 0.01f}, 1},
-                      FixedCase{std::vector<float>(600, 1.0f / 60), 500},
-                      // A stall is cut to a quarter second.
-                      FixedCase{{3.0f}, 12}, FixedCase{{0.0f, 0.019f}, 0}));
+INSTANTIATE_TEST_SUITE_P(Frames, FixedSteps,
+                         ::testing::Values(FixedCase{std::vector<float>(6, 1.0f / 60), 5},
+                                           FixedCase{{0.05f}, 2},
+                                           FixedCase{std::vector<float>(50, 0.02f), 50},
+                                           FixedCase{{0.01f, 0.01f, 0.01f}, 1},
+                                           FixedCase{std::vector<float>(600, 1.0f / 60), 500},
+                                           // A stall is cut to a quarter second.
+                                           FixedCase{{3.0f}, 12}, FixedCase{{0.0f, 0.019f}, 0}));
 
 TEST(Clock, FrameAndRealTimeAdvance) {
     Harness h;
@@ -305,8 +310,9 @@ TEST(FrameOrder, OnePhaseAfterAnother) {
     testing_support::ScratchContent content;
     content.write("scenes/build_list.json", R"({"scenes": ["one", "two"]})");
     content.write("scenes/one.json", R"({"objects": []})");
-    content.write("scenes/two.json",
-                  R"({"objects": [{"name": "n", "components": [{"type": "test_probe", "label": "n"}]}]})");
+    content.write(
+        "scenes/two.json",
+        R"({"objects": [{"name": "n", "components": [{"type": "test_probe", "label": "n"}]}]})");
     test_probe::reset();
     Harness& h = content.make_harness();
     h->scenes().load_build_list();

@@ -32,7 +32,7 @@ std::vector<std::string> labels_of(const std::vector<test_probe*>& probes) {
 }
 
 class Objects : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test_probe::reset(); }
     void TearDown() override { test_probe::reset(); }
     test_probe& probe(Object& o, std::string label) {
@@ -78,8 +78,10 @@ TEST_F(Objects, ActivationOwnAndInHierarchy) {
         bool p, c, g;
         bool c_in, g_in;
     };
-    const Row rows[] = {{true, true, true, true, true},   {false, true, true, false, false},
-                        {true, false, true, false, false}, {true, true, false, true, false},
+    const Row rows[] = {{true, true, true, true, true},
+                        {false, true, true, false, false},
+                        {true, false, true, false, false},
+                        {true, true, false, true, false},
                         {false, false, false, false, false}};
     for (const Row& r : rows) {
         p.set_active(r.p);
@@ -143,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacementCase{"plain", {2, 3, 0}, 0, {1, 1, 1}, {1, 0, 0}, {3, 3, 0}},
                       PlacementCase{"rotated", {0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
                       PlacementCase{"scaled", {1, 0, 0}, 0, {2, 3, 1}, {1, 1, 0}, {3, 3, 0}},
-                      PlacementCase{"rotated and scaled", {0, 0, 0}, 90, {2, 2, 1}, {1, 0, 0}, {0, 2, 0}},
+                      PlacementCase{
+                          "rotated and scaled", {0, 0, 0}, 90, {2, 2, 1}, {1, 0, 0}, {0, 2, 0}},
                       PlacementCase{"mirrored", {5, 0, 0}, 0, {-1, 1, 1}, {2, 1, 0}, {3, 1, 0}},
                       PlacementCase{"depth adds", {0, 0, -2}, 0, {1, 1, 1}, {0, 0, 1}, {0, 0, -1}}),
     [](const auto& info) {
@@ -282,9 +285,9 @@ TEST_F(Objects, CopyOfLiveObjectRemapsInnerReferences) {
     test_probe& body = probe(original, "body");
     test_probe& spin = probe(wheel, "spin");
     spin.set_enabled(false);
-    body.target = &wheel;     // inside: follows the copy
-    body.partner = &spin;     // inside component: follows the copy
-    spin.target = &outside;   // outside: stays
+    body.target = &wheel;    // inside: follows the copy
+    body.partner = &spin;    // inside component: follows the copy
+    spin.target = &outside;  // outside: stays
     body.count = 7;
 
     Object& parent = h->create_object("parent");
@@ -325,7 +328,8 @@ TEST_F(Objects, CopyOfTemplateWithParent) {
     std::ofstream(content / "templates/slot.json") << R"({
         "name": "slot", "position": [1, 2], "children": [{"name": "icon"}],
         "components": [{"type": "test_probe", "label": "slot", "target": "/slot/icon"}]})";
-    std::ofstream(content / "templates/broken.json") << R"({"name": "b", "components": [{"type": "nope"}]})";
+    std::ofstream(content / "templates/broken.json")
+        << R"({"name": "b", "components": [{"type": "nope"}]})";
     {
         Harness th(1, content);
         Object& parent = th->create_object("parent");
@@ -348,7 +352,8 @@ TEST_F(Objects, CopyOfTemplateWithParent) {
         std::size_t before = th->log().lines().size();
         EXPECT_EQ(th->instantiate(*broken), nullptr);
         ASSERT_EQ(th->log().lines().size(), before + 1);
-        EXPECT_NE(th->log().lines().back().find("[templates/broken.json] /b: components[0]"), std::string::npos)
+        EXPECT_NE(th->log().lines().back().find("[templates/broken.json] /b: components[0]"),
+                  std::string::npos)
             << th->log().lines().back();
     }
     std::filesystem::remove_all(content);

@@ -16,7 +16,9 @@ using Kind = RawInputEvent::Kind;
 
 namespace {
 
-RawInputEvent event(Kind kind, Vec2 p, int id = 1) { return {kind, id, p, Key::none}; }
+RawInputEvent event(Kind kind, Vec2 p, int id = 1) {
+    return {kind, id, p, Key::none};
+}
 
 struct Expect {
     int count;

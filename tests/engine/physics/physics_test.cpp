@@ -31,7 +31,7 @@ using testing_support::Harness;
 class physics_probe : public engine::Component {
     ENGINE_CLASS(physics_probe)
 
-public:
+  public:
     int taps = 0;
     std::vector<std::string> entered;  // names of the other objects, in call order
     void fn_tapped() { ++taps; }
@@ -168,10 +168,8 @@ TEST(Bodies, DynamicBodiesFallByTheirGravityScale) {
         Vec2 velocity;
     };
     const std::vector<Case> cases = {
-        {"full", 1, BodyType::dynamic, {0, 0}},
-        {"half", 0.5f, BodyType::dynamic, {0, 0}},
-        {"floating", 0, BodyType::dynamic, {0, 0}},
-        {"kinematic", 1, BodyType::kinematic, {2, 0}},
+        {"full", 1, BodyType::dynamic, {0, 0}},     {"half", 0.5f, BodyType::dynamic, {0, 0}},
+        {"floating", 0, BodyType::dynamic, {0, 0}}, {"kinematic", 1, BodyType::kinematic, {2, 0}},
         {"static", 1, BodyType::fixed, {0, 0}},
     };
     std::vector<Object*> objects;
@@ -260,7 +258,7 @@ TEST(Triggers, FallingBodyEntersAndSolidsDoNotTrigger) {
 }
 
 class Taps : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Object& cam = h->create_object("cam");
         cam.transform.position = {0, 0, -10};
@@ -400,8 +398,9 @@ TEST(PhysicsScene, FieldsLoadFromAScene) {
 TEST(PhysicsScene, UnknownBodyTypeFailsTheScene) {
     testing_support::ScratchContent content;
     content.write("scenes/build_list.json", R"({"scenes": ["room"]})");
-    content.write("scenes/room.json",
-                  R"({"objects": [{"name": "b", "components": [{"type": "Rigidbody2D", "body_type": "floaty"}]}]})");
+    content.write(
+        "scenes/room.json",
+        R"({"objects": [{"name": "b", "components": [{"type": "Rigidbody2D", "body_type": "floaty"}]}]})");
     Harness& h = content.make_harness();
     ASSERT_TRUE(h->scenes().load_build_list());
     EXPECT_FALSE(h->scenes().load_now("room"));

@@ -19,16 +19,19 @@ TEST(Resources, SpritesOfAFolderComeInByteOrderOfTheirFileNames) {
     fs::path content = Harness::scratch_content_dir();
     auto svg = [&](const std::string& rel) {
         fs::create_directories((content / rel).parent_path());
-        std::ofstream(content / rel) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20"/>)";
+        std::ofstream(content / rel)
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20"/>)";
     };
     // Created out of order, so the directory's own order cannot pass for sorting.
-    for (const char* name : {"b.svg", "a10.svg", "Z.svg", "a2.svg", "a 1.svg", "a02.svg"}) svg("art/list/" + std::string(name));
+    for (const char* name : {"b.svg", "a10.svg", "Z.svg", "a2.svg", "a 1.svg", "a02.svg"})
+        svg("art/list/" + std::string(name));
     svg("art/list/deeper/x.svg");
     std::ofstream(content / "art/list/notes.txt") << "not a sprite";
     {
         Harness h(1, content);
         std::vector<std::string> names;
-        for (const engine::Sprite* s : h->assets().sprites_in_folder("art/list")) names.push_back(s->name);
+        for (const engine::Sprite* s : h->assets().sprites_in_folder("art/list"))
+            names.push_back(s->name);
         // Upper case before lower case, "a10" before "a2": zero-pad numbered files.
         EXPECT_EQ(names, (std::vector<std::string>{"Z", "a 1", "a02", "a10", "a2", "b"}));
         auto again = h->assets().sprites_in_folder("art/list");
@@ -51,7 +54,8 @@ TEST(Resources, RealArtFolderListsEverySvgInOrder) {
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
     std::vector<std::string> names;
-    for (const engine::Sprite* s : h->assets().sprites_in_folder("art/ui")) names.push_back(s->name);
+    for (const engine::Sprite* s : h->assets().sprites_in_folder("art/ui"))
+        names.push_back(s->name);
     EXPECT_EQ(names, files);
 }
 

@@ -53,7 +53,8 @@ std::string name_of(Harness& h, std::uint32_t object_id) {
 
 std::vector<std::string> drawn_names(Harness& h) {
     std::vector<std::string> out;
-    for (const auto& item : h.backend().last_frame().world) out.push_back(name_of(h, item.object_id));
+    for (const auto& item : h.backend().last_frame().world)
+        out.push_back(name_of(h, item.object_id));
     return out;
 }
 
@@ -71,16 +72,11 @@ TEST(DrawOrder, BackToFrontByLayerOrderDepthThenHierarchy) {
     };
     // Listed in hierarchy order; the expected draw order is below.
     const std::vector<Row> rows = {
-        {"cart_low", nullptr, "Cart", -5, 0},
-        {"floor", nullptr, "Background", 10, 0},
-        {"goods_far", nullptr, "Goods", 0, 5},
-        {"goods_near", nullptr, "Goods", 0, -5},
-        {"goods_first", nullptr, "Goods", 0, 0},
-        {"goods_child", "goods_first", "Goods", 0, 0},
-        {"goods_second", nullptr, "Goods", 0, 0},
-        {"default_high", nullptr, "Default", 3, 0},
-        {"default_low", nullptr, "Default", -3, 0},
-        {"effects", nullptr, "Effects", -100, 100},
+        {"cart_low", nullptr, "Cart", -5, 0},       {"floor", nullptr, "Background", 10, 0},
+        {"goods_far", nullptr, "Goods", 0, 5},      {"goods_near", nullptr, "Goods", 0, -5},
+        {"goods_first", nullptr, "Goods", 0, 0},    {"goods_child", "goods_first", "Goods", 0, 0},
+        {"goods_second", nullptr, "Goods", 0, 0},   {"default_high", nullptr, "Default", 3, 0},
+        {"default_low", nullptr, "Default", -3, 0}, {"effects", nullptr, "Effects", -100, 100},
     };
     std::map<std::string, Object*> made;
     for (const Row& r : rows) {
@@ -102,9 +98,9 @@ TEST(DrawOrder, BackToFrontByLayerOrderDepthThenHierarchy) {
     h->create_object("no_sprite").add_component<SpriteRenderer>();
 
     h.step();
-    const std::vector<std::string> expected = {"floor",      "default_low", "default_high", "goods_far",
-                                               "goods_first", "goods_child", "goods_second", "goods_near",
-                                               "cart_low",    "effects"};
+    const std::vector<std::string> expected = {
+        "floor",       "default_low",  "default_high", "goods_far", "goods_first",
+        "goods_child", "goods_second", "goods_near",   "cart_low",  "effects"};
     EXPECT_EQ(drawn_names(h), expected);
     EXPECT_EQ(made["cart_low"]->get_component<SpriteRenderer>()->sorting_layer_id(), 4);
     EXPECT_TRUE(Render::drawn_before(*made["goods_first"]->get_component<SpriteRenderer>(),
@@ -147,13 +143,55 @@ TEST(SpriteBounds, ScaleFlipAndPivot) {
     };
     const std::vector<Case> cases = {
         {"centred", {2, 1}, {0.5f, 0.5f}, {1, 1, 0}, {1, 1, 1}, false, false, {0, 0.5f, 2, 1}},
-        {"scaled from a corner pivot", {2, 1}, {0, 0}, {0, 0, 0}, {2, 3, 1}, false, false, {0, 0, 4, 3}},
-        {"flipped x about a corner pivot", {2, 1}, {0, 0}, {0, 0, 0}, {1, 1, 1}, true, false, {-2, 0, 2, 1}},
+        {"scaled from a corner pivot",
+         {2, 1},
+         {0, 0},
+         {0, 0, 0},
+         {2, 3, 1},
+         false,
+         false,
+         {0, 0, 4, 3}},
+        {"flipped x about a corner pivot",
+         {2, 1},
+         {0, 0},
+         {0, 0, 0},
+         {1, 1, 1},
+         true,
+         false,
+         {-2, 0, 2, 1}},
         {"flipped both ways", {2, 1}, {0, 0}, {0, 0, 0}, {1, 1, 1}, true, true, {-2, -1, 2, 1}},
-        {"off-centre pivot", {4, 2}, {0.25f, 0.75f}, {10, 0, 0}, {1, 1, 1}, false, false, {9, -1.5f, 4, 2}},
-        {"off-centre pivot, flipped x", {4, 2}, {0.25f, 0.75f}, {10, 0, 0}, {1, 1, 1}, true, false, {7, -1.5f, 4, 2}},
-        {"negative scale mirrors", {4, 2}, {0.25f, 0.75f}, {10, 0, 0}, {-1, 1, 1}, false, false, {7, -1.5f, 4, 2}},
-        {"flip and negative scale cancel", {4, 2}, {0.25f, 0.75f}, {10, 0, 0}, {-1, 1, 1}, true, false, {9, -1.5f, 4, 2}},
+        {"off-centre pivot",
+         {4, 2},
+         {0.25f, 0.75f},
+         {10, 0, 0},
+         {1, 1, 1},
+         false,
+         false,
+         {9, -1.5f, 4, 2}},
+        {"off-centre pivot, flipped x",
+         {4, 2},
+         {0.25f, 0.75f},
+         {10, 0, 0},
+         {1, 1, 1},
+         true,
+         false,
+         {7, -1.5f, 4, 2}},
+        {"negative scale mirrors",
+         {4, 2},
+         {0.25f, 0.75f},
+         {10, 0, 0},
+         {-1, 1, 1},
+         false,
+         false,
+         {7, -1.5f, 4, 2}},
+        {"flip and negative scale cancel",
+         {4, 2},
+         {0.25f, 0.75f},
+         {10, 0, 0},
+         {-1, 1, 1},
+         true,
+         false,
+         {9, -1.5f, 4, 2}},
     };
     Harness h;
     for (const Case& c : cases) {
@@ -241,7 +279,8 @@ TEST(SpriteMaskClip, ClipsInsideRenderersUnderTheSameParent) {
     Object& mask = h->create_object("mask", &shelf);
     mask.transform.position = {1, 0, 0};
     mask.add_component<SpriteMask>()->sprite = &window;
-    auto add = [&](const char* name, Object* parent, engine::MaskInteraction interaction) -> Object& {
+    auto add = [&](const char* name, Object* parent,
+                   engine::MaskInteraction interaction) -> Object& {
         Object& o = h->create_object(name, parent);
         auto* sr = o.add_component<SpriteRenderer>();
         sr->sprite = &big;
@@ -256,7 +295,8 @@ TEST(SpriteMaskClip, ClipsInsideRenderersUnderTheSameParent) {
 
     h.step();
     std::map<std::string, std::optional<Rect>> clip;
-    for (const auto& item : h.backend().last_frame().world) clip[name_of(h, item.object_id)] = item.clip;
+    for (const auto& item : h.backend().last_frame().world)
+        clip[name_of(h, item.object_id)] = item.clip;
     ASSERT_EQ(clip.size(), 4u) << "the mask itself is not drawn";
     ASSERT_TRUE(clip["inside"].has_value());
     expect_rect(*clip["inside"], {10, -0.5f, 2, 1});
@@ -297,7 +337,8 @@ TEST(CameraMapping, ScreenWorldRoundTripOnBothAspects) {
         Vec2 corner = cam.screen_to_world({px.x + px.width, px.y + px.height});
         EXPECT_NEAR(corner.x, 3 + 5 * aspect, 1e-3f);
         EXPECT_NEAR(corner.y, 3, 1e-4f);
-        for (Vec2 p : {Vec2{0, 0}, Vec2{17, 401}, Vec2{c.screen.x, c.screen.y}, Vec2{333.5f, 12.25f}}) {
+        for (Vec2 p :
+             {Vec2{0, 0}, Vec2{17, 401}, Vec2{c.screen.x, c.screen.y}, Vec2{333.5f, 12.25f}}) {
             Vec2 back = cam.world_to_screen(cam.screen_to_world(p));
             EXPECT_NEAR(back.x, p.x, 1e-2f);
             EXPECT_NEAR(back.y, p.y, 1e-2f);
@@ -339,9 +380,10 @@ TEST(CameraMapping, MainCameraIsTheTaggedOneElseTheFirstAndFollowsChanges) {
 }
 
 class RenderSceneTest : public ::testing::Test, protected testing_support::ScratchContent {
-protected:
+  protected:
     void SetUp() override {
-        write("art/box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"></svg>)");
+        write("art/box.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"></svg>)");
         write("scenes/build_list.json", R"({"scenes": ["shop"]})");
     }
 };

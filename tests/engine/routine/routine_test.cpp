@@ -17,7 +17,7 @@ using testing_support::Harness;
 using testing_support::test_probe;
 
 class Sequences : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test_probe::reset();
         owner_ = &h->create_object("owner");
@@ -64,15 +64,16 @@ TEST_P(WaitKinds, ResumesOnTheRightFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, WaitKinds,
-    ::testing::Values(WaitCase{"next frame", [] { return engine::next_frame(); }, 1, 1},
-                      WaitCase{"end of frame", [] { return engine::end_of_frame(); }, 1, 1},
-                      WaitCase{"one second", [] { return engine::wait_seconds(1); }, 60, 1},
-                      WaitCase{"four seconds", [] { return engine::wait_seconds(4); }, 240, 1},
-                      WaitCase{"zero seconds", [] { return engine::wait_seconds(0); }, 1, 1},
-                      WaitCase{"one second at half speed", [] { return engine::wait_seconds(1); }, 120, 0.5f},
-                      WaitCase{"one real second at half speed", [] { return engine::wait_real_seconds(1); }, 60,
-                               0.5f},
-                      WaitCase{"game time frozen", [] { return engine::wait_seconds(0.1f); }, 0, 0}),
+    ::testing::Values(
+        WaitCase{"next frame", [] { return engine::next_frame(); }, 1, 1},
+        WaitCase{"end of frame", [] { return engine::end_of_frame(); }, 1, 1},
+        WaitCase{"one second", [] { return engine::wait_seconds(1); }, 60, 1},
+        WaitCase{"four seconds", [] { return engine::wait_seconds(4); }, 240, 1},
+        WaitCase{"zero seconds", [] { return engine::wait_seconds(0); }, 1, 1},
+        WaitCase{"one second at half speed", [] { return engine::wait_seconds(1); }, 120, 0.5f},
+        WaitCase{"one real second at half speed", [] { return engine::wait_real_seconds(1); }, 60,
+                 0.5f},
+        WaitCase{"game time frozen", [] { return engine::wait_seconds(0.1f); }, 0, 0}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 Routine steps() {
@@ -119,22 +120,28 @@ TEST_P(Stopping, WhoEnds) {
     GetParam().stop(h, *owner_, *probe_, a);
     test_probe::reset();
     h.step(2);
-    EXPECT_EQ(test_probe::journal().find('A') != std::string::npos, GetParam().a_runs) << test_probe::journal();
-    EXPECT_EQ(test_probe::journal().find('B') != std::string::npos, GetParam().b_runs) << test_probe::journal();
+    EXPECT_EQ(test_probe::journal().find('A') != std::string::npos, GetParam().a_runs)
+        << test_probe::journal();
+    EXPECT_EQ(test_probe::journal().find('B') != std::string::npos, GetParam().b_runs)
+        << test_probe::journal();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, Stopping,
     ::testing::Values(
         StopCase{"nothing", [](Harness&, Object&, test_probe&, RoutineHandle) {}, true, true},
-        StopCase{"one by handle", [](Harness&, Object&, test_probe& p, RoutineHandle a) { p.stop_routine(a); },
+        StopCase{"one by handle",
+                 [](Harness&, Object&, test_probe& p, RoutineHandle a) { p.stop_routine(a); },
                  false, true},
-        StopCase{"by name", [](Harness&, Object&, test_probe& p, RoutineHandle) { p.stop_routine("b"); }, true,
+        StopCase{"by name",
+                 [](Harness&, Object&, test_probe& p, RoutineHandle) { p.stop_routine("b"); }, true,
                  false},
-        StopCase{"all", [](Harness&, Object&, test_probe& p, RoutineHandle) { p.stop_all_routines(); }, false,
-                 false},
+        StopCase{"all",
+                 [](Harness&, Object&, test_probe& p, RoutineHandle) { p.stop_all_routines(); },
+                 false, false},
         StopCase{"behaviour disabled: they go on",
-                 [](Harness&, Object&, test_probe& p, RoutineHandle) { p.set_enabled(false); }, true, true},
+                 [](Harness&, Object&, test_probe& p, RoutineHandle) { p.set_enabled(false); },
+                 true, true},
         StopCase{"object deactivated",
                  [](Harness&, Object& o, test_probe&, RoutineHandle) {
                      o.set_active(false);
@@ -148,10 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
                      parent.set_active(false);
                  },
                  false, false},
-        StopCase{"object destroyed", [](Harness& h, Object& o, test_probe&, RoutineHandle) { h->destroy(o); },
-                 false, false},
+        StopCase{"object destroyed",
+                 [](Harness& h, Object& o, test_probe&, RoutineHandle) { h->destroy(o); }, false,
+                 false},
         StopCase{"behaviour destroyed at once",
-                 [](Harness& h, Object&, test_probe& p, RoutineHandle) { h->destroy_at_once(p); }, false, false}),
+                 [](Harness& h, Object&, test_probe& p, RoutineHandle) { h->destroy_at_once(p); },
+                 false, false}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Sequences, StartingOnAnInactiveObjectFailsWithALogLine) {

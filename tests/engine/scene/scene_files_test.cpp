@@ -18,12 +18,13 @@ using testing_support::test_probe;
 
 // A scratch content folder with a build list of "start" and "bad", a sprite and templates.
 class SceneFiles : public ::testing::Test, protected testing_support::ScratchContent {
-protected:
+  protected:
     void SetUp() override {
         test_probe::reset();
         write("scenes/build_list.json", R"({"scenes": ["start", "bad", "good"]})");
         write("scenes/start.json", R"({"objects": [{"name": "keeper"}]})");
-        write("art/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20"></svg>)");
+        write("art/dot.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20"></svg>)");
         write("templates/door.json", R"({
             "name": "door", "position": [1, 0],
             "components": [{"type": "test_probe", "label": "door", "target": "/door/knob", "count": 1}],
@@ -129,25 +130,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"malformed JSON", R"({"objects": [{"name": "a",)", "[bad.json] /: malformed JSON"},
         BadCase{"no object list", R"({"things": []})", "[bad.json] /: objects"},
         BadCase{"object without a name", R"({"objects": [{"tag": "x"}]})", "[bad.json] /: name"},
-        BadCase{"unknown behaviour",
-                R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "nope"}]}]}]})",
-                "[bad.json] /a/b: components[0]: unknown behaviour \"nope\""},
-        BadCase{"unknown field",
-                R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "label": "x", "colour": 1}]}]})",
-                "[bad.json] /a: test_probe: unknown field \"colour\""},
-        BadCase{"unknown key", R"({"objects": [{"name": "a", "colr": 1}]})", "[bad.json] /a: colr: unknown key"},
-        BadCase{"wrong type: text for an int",
-                R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "count": "three"}]}]})",
-                "[bad.json] /a: test_probe.count: expected an integer"},
-        BadCase{"wrong type: fraction for an int",
-                R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "count": 1.5}]}]})",
-                "[bad.json] /a: test_probe.count: expected an integer"},
-        BadCase{"wrong type: vector too short",
-                R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "offset": [1]}]}]})",
-                "[bad.json] /a: test_probe.offset: expected a list"},
-        BadCase{"wrong type: enabled",
-                R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "enabled": 1}]}]})",
-                "[bad.json] /a: test_probe.enabled"},
+        BadCase{
+            "unknown behaviour",
+            R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "nope"}]}]}]})",
+            "[bad.json] /a/b: components[0]: unknown behaviour \"nope\""},
+        BadCase{
+            "unknown field",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "label": "x", "colour": 1}]}]})",
+            "[bad.json] /a: test_probe: unknown field \"colour\""},
+        BadCase{"unknown key", R"({"objects": [{"name": "a", "colr": 1}]})",
+                "[bad.json] /a: colr: unknown key"},
+        BadCase{
+            "wrong type: text for an int",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "count": "three"}]}]})",
+            "[bad.json] /a: test_probe.count: expected an integer"},
+        BadCase{
+            "wrong type: fraction for an int",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "count": 1.5}]}]})",
+            "[bad.json] /a: test_probe.count: expected an integer"},
+        BadCase{
+            "wrong type: vector too short",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "offset": [1]}]}]})",
+            "[bad.json] /a: test_probe.offset: expected a list"},
+        BadCase{
+            "wrong type: enabled",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "enabled": 1}]}]})",
+            "[bad.json] /a: test_probe.enabled"},
         BadCase{"wrong type: active", R"({"objects": [{"name": "a", "active": "yes"}]})",
                 "[bad.json] /a: active: expected true or false"},
         BadCase{"wrong type: position", R"({"objects": [{"name": "a", "position": "left"}]})",
@@ -156,20 +164,26 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects": [{"name": "a", "children": [{"name": "b"}],
                     "components": [{"type": "test_probe", "target": "/a/c"}]}]})",
                 "[bad.json] /a: test_probe.target: no object at \"/a/c\""},
-        BadCase{"component reference to an object without it",
-                R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "partner": "/o"}]},
+        BadCase{
+            "component reference to an object without it",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "partner": "/o"}]},
                                 {"name": "o", "components": [{"type": "test_other"}]}]})",
-                "[bad.json] /a: test_probe.partner: no test_probe on \"/o\""},
-        BadCase{"missing sprite",
-                R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "picture": "art/no.svg"}]}]})",
-                "[bad.json] /a: test_probe.picture: no sprite \"art/no.svg\""},
-        BadCase{"missing template", R"({"objects": [{"name": "a", "template": "templates/none.json"}]})",
+            "[bad.json] /a: test_probe.partner: no test_probe on \"/o\""},
+        BadCase{
+            "missing sprite",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "picture": "art/no.svg"}]}]})",
+            "[bad.json] /a: test_probe.picture: no sprite \"art/no.svg\""},
+        BadCase{"missing template",
+                R"({"objects": [{"name": "a", "template": "templates/none.json"}]})",
                 "[bad.json] /a: template: no template \"templates/none.json\""},
-        BadCase{"bad template", R"({"objects": [{"name": "a", "template": "templates/broken.json"}]})",
-                "[bad.json] /a: template: [templates/broken.json] /t: components[0]: unknown behaviour"},
-        BadCase{"override of a missing component",
-                R"({"objects": [{"name": "a", "template": "templates/door.json", "set": {"test_other": {"value": 1}}}]})",
-                "[bad.json] /a: set.test_other"},
+        BadCase{"bad template",
+                R"({"objects": [{"name": "a", "template": "templates/broken.json"}]})",
+                "[bad.json] /a: template: [templates/broken.json] /t: components[0]: unknown "
+                "behaviour"},
+        BadCase{
+            "override of a missing component",
+            R"({"objects": [{"name": "a", "template": "templates/door.json", "set": {"test_other": {"value": 1}}}]})",
+            "[bad.json] /a: set.test_other"},
         BadCase{"binding to an unknown operation",
                 R"({"objects": [{"name": "a", "components": [{"type": "test_probe"},
                     {"type": "test_other", "on_tap": [{"target": "/a", "operation": "fn_nope"}]}]}]})",
@@ -204,9 +218,10 @@ TEST_F(SceneFiles, OperationsByNameWithEveryArgumentKind) {
     ASSERT_TRUE(h()->scenes().load_now("good"));
     test_probe::reset();
     h()->find("panel")->get_component<test_other>()->fire();
-    EXPECT_EQ(test_probe::journal(),
-              "p.fn_none p.fn_int(3) p.fn_float(2.5) p.fn_float(2) p.fn_text(hello) p.fn_flag(true) "
-              "p.fn_object(slot) p.fn_object(null) p.fn_component(h)");
+    EXPECT_EQ(
+        test_probe::journal(),
+        "p.fn_none p.fn_int(3) p.fn_float(2.5) p.fn_float(2) p.fn_text(hello) p.fn_flag(true) "
+        "p.fn_object(slot) p.fn_object(null) p.fn_component(h)");
 
     // Called directly by name: a wrong argument or an unknown name calls nothing.
     auto* p = h()->find("panel")->get_component<test_probe>();
@@ -215,8 +230,9 @@ TEST_F(SceneFiles, OperationsByNameWithEveryArgumentKind) {
     EXPECT_FALSE(engine::call_operation(*p, "fn_int", std::string("8")));
     EXPECT_FALSE(engine::call_operation(*p, "fn_text", 8));
     EXPECT_FALSE(engine::call_operation(*p, "fn_flag", std::monostate{}));
-    EXPECT_FALSE(engine::call_operation(*p, "fn_component", engine::Ref<engine::Component>(
-                                                                  h()->find("panel")->get_component<test_other>())));
+    EXPECT_FALSE(engine::call_operation(
+        *p, "fn_component",
+        engine::Ref<engine::Component>(h()->find("panel")->get_component<test_other>())));
     EXPECT_FALSE(engine::call_operation(*p, "fn_nope", {}));
     EXPECT_EQ(test_probe::journal(), "p.fn_int(8)");
 
@@ -237,15 +253,18 @@ TEST_F(SceneFiles, RegistryDescribesFieldsAndOperations) {
         const char* operation;
         engine::ArgumentKind kind;
     };
-    for (Row r : {Row{"fn_none", engine::ArgumentKind::none}, Row{"fn_int", engine::ArgumentKind::integer},
-                  Row{"fn_float", engine::ArgumentKind::real}, Row{"fn_text", engine::ArgumentKind::text},
-                  Row{"fn_flag", engine::ArgumentKind::boolean}, Row{"fn_object", engine::ArgumentKind::object},
-                  Row{"fn_component", engine::ArgumentKind::component}}) {
+    for (Row r :
+         {Row{"fn_none", engine::ArgumentKind::none}, Row{"fn_int", engine::ArgumentKind::integer},
+          Row{"fn_float", engine::ArgumentKind::real}, Row{"fn_text", engine::ArgumentKind::text},
+          Row{"fn_flag", engine::ArgumentKind::boolean},
+          Row{"fn_object", engine::ArgumentKind::object},
+          Row{"fn_component", engine::ArgumentKind::component}}) {
         const engine::OperationInfo* op = info->find_operation(r.operation);
         ASSERT_NE(op, nullptr) << r.operation;
         EXPECT_EQ(op->argument, r.kind) << r.operation;
     }
-    EXPECT_EQ(info->find_operation("fn_component")->component_type(), &test_probe::static_class_info());
+    EXPECT_EQ(info->find_operation("fn_component")->component_type(),
+              &test_probe::static_class_info());
     EXPECT_NE(info->hooks & engine::hook_update, 0u);
     EXPECT_EQ(test_other::static_class_info().hooks & engine::hook_update, 0u);
 }

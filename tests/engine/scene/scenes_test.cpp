@@ -16,15 +16,16 @@ using testing_support::Harness;
 using testing_support::test_probe;
 
 class SceneChanges : public ::testing::Test, protected testing_support::ScratchContent {
-protected:
+  protected:
     void SetUp() override {
         test_probe::reset();
         // "ghost" is listed but has no file.
         write("scenes/build_list.json", R"({"scenes": ["intro", "title", "floor", "ghost"]})");
         for (const char* name : {"intro", "title", "floor"})
             write(std::string("scenes/") + name + ".json",
-                  std::string(R"({"objects": [{"name": ")") + name + R"(_root", "components": [{"type": "test_probe", "label": ")" +
-                      name + R"("}]}]})");
+                  std::string(R"({"objects": [{"name": ")") + name +
+                      R"(_root", "components": [{"type": "test_probe", "label": ")" + name +
+                      R"("}]}]})");
         make_harness();
         ASSERT_TRUE(h()->scenes().load_build_list());
         ASSERT_TRUE(h()->scenes().load_now("intro"));
@@ -68,20 +69,21 @@ TEST_P(LoadAtOnce, SwitchesAtTheEndOfTheFrame) {
     EXPECT_NE(h()->find(std::string(GetParam().scene) + "_root"), nullptr);
     EXPECT_NE(h()->find("kept"), nullptr);
     std::string j = test_probe::journal();
-    EXPECT_EQ(j, "intro.fixed intro.update intro.late intro.on_disable intro.on_destroy " + std::string(GetParam().scene) +
-                     ".awake " + GetParam().scene + ".on_enable");
+    EXPECT_EQ(j, "intro.fixed intro.update intro.late intro.on_disable intro.on_destroy " +
+                     std::string(GetParam().scene) + ".awake " + GetParam().scene + ".on_enable");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, LoadAtOnce,
-                         ::testing::Values(LoadCase{"by index", [](engine::Scenes& s) { s.load(2); }, "floor"},
-                                           LoadCase{"by name", [](engine::Scenes& s) { s.load("title"); }, "title"},
-                                           LoadCase{"last request wins",
-                                                    [](engine::Scenes& s) {
-                                                        s.load("title");
-                                                        s.load(2);
-                                                    },
-                                                    "floor"}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LoadAtOnce,
+    ::testing::Values(LoadCase{"by index", [](engine::Scenes& s) { s.load(2); }, "floor"},
+                      LoadCase{"by name", [](engine::Scenes& s) { s.load("title"); }, "title"},
+                      LoadCase{"last request wins",
+                               [](engine::Scenes& s) {
+                                   s.load("title");
+                                   s.load(2);
+                               },
+                               "floor"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct BadLoadCase {
     const char* name;
@@ -96,7 +98,8 @@ TEST_P(BadLoad, LoggedAndNothingChanges) {
     GetParam().load(h()->scenes());
     h().step(4);
     ASSERT_EQ(h()->log().lines().size(), before + 1);
-    EXPECT_NE(h()->log().lines().back().find(GetParam().message), std::string::npos) << h()->log().lines().back();
+    EXPECT_NE(h()->log().lines().back().find(GetParam().message), std::string::npos)
+        << h()->log().lines().back();
     EXPECT_EQ(h()->scenes().active_scene_name(), "intro");
     EXPECT_NE(h()->find("intro_root"), nullptr);
     EXPECT_EQ(test_probe::journal().find("intro.on_destroy"), std::string::npos);
@@ -104,18 +107,20 @@ TEST_P(BadLoad, LoggedAndNothingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, BadLoad,
-    ::testing::Values(BadLoadCase{"negative index", [](engine::Scenes& s) { s.load(-1); }, "build index -1"},
-                      BadLoadCase{"index past the end", [](engine::Scenes& s) { s.load(4); }, "build index 4"},
-                      BadLoadCase{"unknown name", [](engine::Scenes& s) { s.load("nowhere"); }, "\"nowhere\""},
-                      BadLoadCase{"listed without a file", [](engine::Scenes& s) { s.load("ghost"); },
-                                  "scenes/ghost.json"},
-                      BadLoadCase{"background, bad index", [](engine::Scenes& s) { s.load_async(9); },
-                                  "build index 9"},
-                      BadLoadCase{"background, unknown name", [](engine::Scenes& s) { s.load_async("x"); }, "\"x\""},
-                      BadLoadCase{"background, no file", [](engine::Scenes& s) { s.load_async(3); },
-                                  "scenes/ghost.json"},
-                      BadLoadCase{"at once, unknown name", [](engine::Scenes& s) { s.load_now("nowhere"); },
-                                  "\"nowhere\""}),
+    ::testing::Values(
+        BadLoadCase{"negative index", [](engine::Scenes& s) { s.load(-1); }, "build index -1"},
+        BadLoadCase{"index past the end", [](engine::Scenes& s) { s.load(4); }, "build index 4"},
+        BadLoadCase{"unknown name", [](engine::Scenes& s) { s.load("nowhere"); }, "\"nowhere\""},
+        BadLoadCase{"listed without a file", [](engine::Scenes& s) { s.load("ghost"); },
+                    "scenes/ghost.json"},
+        BadLoadCase{"background, bad index", [](engine::Scenes& s) { s.load_async(9); },
+                    "build index 9"},
+        BadLoadCase{"background, unknown name", [](engine::Scenes& s) { s.load_async("x"); },
+                    "\"x\""},
+        BadLoadCase{"background, no file", [](engine::Scenes& s) { s.load_async(3); },
+                    "scenes/ghost.json"},
+        BadLoadCase{"at once, unknown name", [](engine::Scenes& s) { s.load_now("nowhere"); },
+                    "\"nowhere\""}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SceneChanges, BackgroundLoadReportsProgressThenSwitches) {
@@ -158,12 +163,15 @@ TEST_F(SceneChanges, BackgroundLoadReportsProgressThenSwitches) {
 TEST_F(SceneChanges, KeptObjectAndTheCopyThatRemovesItself) {
     // The trip controller pattern: the first copy keeps itself; later copies that a reload
     // brings remove themselves at once in awake.
-    write("scenes/floor.json", R"({"objects": [{"name": "level_ctrl", "components": [{"type": "test_probe", "label": "ctrl"}]},
+    write(
+        "scenes/floor.json",
+        R"({"objects": [{"name": "level_ctrl", "components": [{"type": "test_probe", "label": "ctrl"}]},
                                                {"name": "after", "components": [{"type": "test_probe", "label": "after"}]}]})");
     testing_support::test_probe::actions()["ctrl.awake"] = [](test_probe& p) {
         engine::World& w = p.world();
         for (auto& root : w.roots())
-            if (root.get() != &p.object() && root->name() == "level_ctrl" && !root->is_being_destroyed()) {
+            if (root.get() != &p.object() && root->name() == "level_ctrl" &&
+                !root->is_being_destroyed()) {
                 w.destroy_at_once(p.object());
                 return;
             }

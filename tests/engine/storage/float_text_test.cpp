@@ -20,9 +20,17 @@ struct TextCase {
 };
 
 const TextCase text_cases[] = {
-    {0.0f, "0"},       {24.0f, "24"},         {-1.0f, "-1"},       {12.5f, "12.5"},
-    {0.1f, "0.1"},     {0.3f, "0.3"},         {1.0f / 3, "0.33333334"}, {-0.8f, "-0.8"},
-    {1e-7f, "1e-07"},  {123456792.0f, "123456792"}, {FLT_MAX, "3.4028235e+38"},
+    {0.0f, "0"},
+    {24.0f, "24"},
+    {-1.0f, "-1"},
+    {12.5f, "12.5"},
+    {0.1f, "0.1"},
+    {0.3f, "0.3"},
+    {1.0f / 3, "0.33333334"},
+    {-0.8f, "-0.8"},
+    {1e-7f, "1e-07"},
+    {123456792.0f, "123456792"},
+    {FLT_MAX, "3.4028235e+38"},
     {FLT_TRUE_MIN, "1e-45"},
 };
 
@@ -54,9 +62,10 @@ TEST(FloatText, ParsingAcceptsNumbersOnly) {
         bool ok;
         float value;
     };
-    const Row rows[] = {{" 1.5\t", true, 1.5f}, {"+2", true, 2.0f}, {"-0.25", true, -0.25f}, {"1e3", true, 1000.0f},
-                        {"1,5", false, 0},      {"", false, 0},     {"  ", false, 0},        {"abc", false, 0},
-                        {"1.5x", false, 0},     {"--1", false, 0},  {"+-1", false, 0}};
+    const Row rows[] = {{" 1.5\t", true, 1.5f}, {"+2", true, 2.0f}, {"-0.25", true, -0.25f},
+                        {"1e3", true, 1000.0f}, {"1,5", false, 0},  {"", false, 0},
+                        {"  ", false, 0},       {"abc", false, 0},  {"1.5x", false, 0},
+                        {"--1", false, 0},      {"+-1", false, 0}};
     for (const Row& r : rows) {
         auto v = text_to_float(r.text);
         EXPECT_EQ(v.has_value(), r.ok) << '"' << r.text << '"';

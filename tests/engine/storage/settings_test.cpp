@@ -21,7 +21,7 @@ using engine::Log;
 using engine::Settings;
 
 class StoredSettings : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { dir_ = testing_support::Harness::scratch_content_dir(); }
     void TearDown() override { fs::remove_all(dir_); }
     fs::path file() const { return dir_ / "settings.json"; }
@@ -33,7 +33,8 @@ protected:
     }
     std::vector<std::string> files() const {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir_))
+            out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -94,7 +95,8 @@ TEST_F(StoredSettings, EveryChangeIsOnDiskAtOnceWithNoLeftovers) {
     };
     for (const auto& c : changes) {
         c.apply();
-        EXPECT_EQ(on_disk().find(c.visible) != std::string::npos, c.present) << c.visible << "\n" << on_disk();
+        EXPECT_EQ(on_disk().find(c.visible) != std::string::npos, c.present) << c.visible << "\n"
+                                                                             << on_disk();
         EXPECT_EQ(files(), std::vector<std::string>{"settings.json"});
     }
 }
@@ -130,11 +132,15 @@ TEST_P(DamagedSettings, MovedAsideLoggedAndDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSettings,
-    ::testing::Values(DamagedCase{"empty", ""}, DamagedCase{"cut short", R"({"version": 1, "values": {"exp": {"in)"},
-                      DamagedCase{"not an object", "[1, 2]"}, DamagedCase{"no values", R"({"version": 1})"},
+    ::testing::Values(DamagedCase{"empty", ""},
+                      DamagedCase{"cut short", R"({"version": 1, "values": {"exp": {"in)"},
+                      DamagedCase{"not an object", "[1, 2]"},
+                      DamagedCase{"no values", R"({"version": 1})"},
                       DamagedCase{"bare value", R"({"version": 1, "values": {"exp": 5}})"},
-                      DamagedCase{"wrong inner type", R"({"version": 1, "values": {"exp": {"int": "5"}}})"},
-                      DamagedCase{"float that is no number", R"({"version": 1, "values": {"x": {"float": "1,5"}}})"},
+                      DamagedCase{"wrong inner type",
+                                  R"({"version": 1, "values": {"exp": {"int": "5"}}})"},
+                      DamagedCase{"float that is no number",
+                                  R"({"version": 1, "values": {"x": {"float": "1,5"}}})"},
                       DamagedCase{"binary junk", "\x01\x02\xff\xfe"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 

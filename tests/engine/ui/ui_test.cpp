@@ -18,7 +18,7 @@ using testing_support::Harness;
 
 class UiTestProbe : public engine::Component {
     ENGINE_CLASS(UiTestProbe)
-public:
+  public:
     std::vector<int> pressed;
     void fn_pressed(int which) { pressed.push_back(which); }
 };
@@ -28,8 +28,9 @@ void UiTestProbe::describe(engine::ClassBuilder<UiTestProbe>& c) {
     c.operation("fn_pressed", &UiTestProbe::fn_pressed);
 }
 
-engine::Object& element(Harness& h, engine::Object& parent, const char* name, Vec2 size, Vec2 position = {},
-                        Vec2 anchor_min = {0.5f, 0.5f}, Vec2 anchor_max = {0.5f, 0.5f}) {
+engine::Object& element(Harness& h, engine::Object& parent, const char* name, Vec2 size,
+                        Vec2 position = {}, Vec2 anchor_min = {0.5f, 0.5f},
+                        Vec2 anchor_max = {0.5f, 0.5f}) {
     auto& o = h->create_object(name, &parent);
     auto* r = o.add_component<engine::UiRect>();
     r->size = size;
@@ -54,7 +55,7 @@ void expect_rect(const Rect& got, const Rect& want) {
 
 // A scene with a button bound to a behaviour, read from a scene file like the game's.
 class ButtonTest : public ::testing::Test {
-protected:
+  protected:
     ButtonTest() {
         content_.write("scenes/build_list.json", R"({"scenes": ["menu"]})");
         content_.write("scenes/menu.json", R"({"objects": [
@@ -96,7 +97,8 @@ protected:
 TEST_F(ButtonTest, PressAndReleaseOverTheSameButtonClicks) {
     ASSERT_NE(button_, nullptr);
     // 200 x 100 in the middle of a 1024 x 768 screen: x 412..612, y 334..434.
-    expect_rect(button_->object().get_component<engine::UiRect>()->screen_rect(), {412, 334, 200, 100});
+    expect_rect(button_->object().get_component<engine::UiRect>()->screen_rect(),
+                {412, 334, 200, 100});
     int heard = 0;
     button_->add_listener([&] { ++heard; });
     struct Case {
@@ -187,7 +189,8 @@ TEST(Canvas, ScalesFromTheReferenceResolution) {
     auto& badge = element(h, root, "badge", {100, 50}, {-60, -35}, {1, 1}, {1, 1});
     auto& panel = element(h, root, "panel", {-20, -20}, {}, {0, 0}, {1, 1});
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.screen.x) + "x" + std::to_string(k.screen.y) + " match " + std::to_string(k.match));
+        SCOPED_TRACE(std::to_string(k.screen.x) + "x" + std::to_string(k.screen.y) + " match " +
+                     std::to_string(k.match));
         h.backend().set_screen_size(k.screen);
         c->match = k.match;
         EXPECT_NEAR(c->scale_factor(), k.scale, 1e-4f);

@@ -27,7 +27,7 @@ namespace {
 // A scratch content folder with one scene and backgrounds of the shapes the fitting cares
 // about (100 SVG pixels to a world unit).
 class ScratchScene : public testing_support::ScratchContent {
-public:
+  public:
     explicit ScratchScene(const std::string& scene_json) {
         auto svg = [&](const char* name, int w, int h) {
             std::ostringstream text;
@@ -53,13 +53,15 @@ void load_room(Harness& h) {
 
 // The behaviour sits on a manager object, not on the camera: it must find the main camera.
 // A second, untagged camera must be left alone.
-std::string fitting_scene(const std::string& behaviour, const std::string& background, float bg_scale) {
+std::string fitting_scene(const std::string& behaviour, const std::string& background,
+                          float bg_scale) {
     return R"({"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "orthographic_size": 1}]},
         {"name": "side camera", "components": [{"type": "Camera", "orthographic_size": 1}]},
         {"name": "bg", "scale": )" +
-           std::to_string(bg_scale) + R"(, "components": [{"type": "SpriteRenderer", "sprite": "art/)" + background +
+           std::to_string(bg_scale) +
+           R"(, "components": [{"type": "SpriteRenderer", "sprite": "art/)" + background +
            R"("}]},
         {"name": "fitter", "components": [{"type": ")" +
            behaviour + R"(", "BG_as_Camera_Refrence": "/bg"}]}
@@ -103,14 +105,15 @@ TEST(CameraFit, EachBehaviourSizesTheMainCameraForEveryScreenShape) {
     behaviours.push_back("CameraScript_ScreenRatio_Height");
     for (const std::string& behaviour : behaviours) {
         for (const FitCase& c : fit_cases) {
-            SCOPED_TRACE(behaviour + " on " + std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) +
-                         " with " + c.background);
+            SCOPED_TRACE(behaviour + " on " + std::to_string(c.screen.x) + "x" +
+                         std::to_string(c.screen.y) + " with " + c.background);
             ScratchScene scene(fitting_scene(behaviour, c.background, c.bg_scale));
             Harness h(1, scene.root());
             h.backend().set_screen_size(c.screen);
             load_room(h);
             h.step();
-            const float want = behaviour == "CameraScript_ScreenRatio_Height" ? c.height_fit : c.width_fit;
+            const float want =
+                behaviour == "CameraScript_ScreenRatio_Height" ? c.height_fit : c.width_fit;
             EXPECT_NEAR(camera_size(h, "Main Camera"), want, 1e-4f);
             EXPECT_FLOAT_EQ(camera_size(h, "side camera"), 1.0f);
         }
@@ -154,7 +157,8 @@ TEST(CameraFit, FollowsTheScreenWhenItChangesShape) {
     h.backend().set_screen_size({1024, 768});
     h.step();
     EXPECT_NEAR(camera_size(h, "Main Camera"), 8.0f, 1e-4f);
-    // On a 2:1 screen the visible width is the background's: the world edges sit on the screen edges.
+    // On a 2:1 screen the visible width is the background's: the world edges sit on the screen
+    // edges.
     h.backend().set_screen_size({1600, 800});
     h.step();
     Camera* camera = h->find("Main Camera")->get_component<Camera>();
@@ -187,7 +191,8 @@ TEST(CameraFit, WidthFittersLogTheScreenRatioEveryFrame) {
     load_room(h);
     h->log().clear();
     h.step(5);
-    for (const std::string& line : h->log().lines()) EXPECT_FALSE(engine::text_to_float(line)) << line;
+    for (const std::string& line : h->log().lines())
+        EXPECT_FALSE(engine::text_to_float(line)) << line;
 }
 
 TEST(CameraFit, MissingBackgroundOrCameraLeavesThingsAlone) {
@@ -250,7 +255,8 @@ ShakeRun run_shake(Harness& h, CameraJerking& shake, Object& target, Vec3 home, 
 }
 
 TEST(CameraShake, ShakesTheChosenObjectAroundItsLocalPlaceThenRestoresIt) {
-    ScratchScene scene(shake_scene(R"(, "camTransform": "/rig/Main Camera", "shakeDuration": 0.5)"));
+    ScratchScene scene(
+        shake_scene(R"(, "camTransform": "/rig/Main Camera", "shakeDuration": 0.5)"));
     Harness h(7, scene.root());
     load_room(h);
     h.step();
@@ -308,7 +314,8 @@ TEST(CameraShake, ZeroDurationEndsInTheFirstFrameAndRestoresThePosition) {
 }
 
 TEST(CameraShake, AskingAgainDoesNotExtendAndEachShakeLastsTheFullTime) {
-    ScratchScene scene(shake_scene(R"(, "camTransform": "/rig/Main Camera", "shakeDuration": 0.4)"));
+    ScratchScene scene(
+        shake_scene(R"(, "camTransform": "/rig/Main Camera", "shakeDuration": 0.4)"));
     Harness h(5, scene.root());
     load_room(h);
     h.step();
@@ -340,7 +347,8 @@ TEST(CameraShake, AskingAgainDoesNotExtendAndEachShakeLastsTheFullTime) {
 }
 
 TEST(CameraShake, DestroyedTargetStopsNothingElse) {
-    ScratchScene scene(shake_scene(R"(, "camTransform": "/rig/Main Camera", "shakeDuration": 0.3)"));
+    ScratchScene scene(
+        shake_scene(R"(, "camTransform": "/rig/Main Camera", "shakeDuration": 0.3)"));
     Harness h(1, scene.root());
     load_room(h);
     h.step();

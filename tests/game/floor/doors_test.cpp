@@ -98,7 +98,7 @@ TEST(DoorWalk, FifteenUnitsASecond) {
 
 TEST(DoorWalk, ASecondTapDuringTheWalkStartsNoSecondWalkButStillAnswers) {
     Doors d;
-    d.set_listed("cabin", true);      // at 15.5
+    d.set_listed("cabin", true);       // at 15.5
     d.set_listed("food_cabin", true);  // at 24.5
     d.set_listed("cake", false);       // at 38
     d.door("cabin").fn_level_click();
@@ -129,8 +129,9 @@ TEST(DoorOpening, ShowsTheDepartmentsLoaderAndLoadsItsScene) {
     EXPECT_FALSE(d.get("loader_toys").active_self());
     d.h().step(6);
     ASSERT_TRUE(d.get("loader_toys").active_self());
-    EXPECT_EQ(d.get("loader_toys").find_child("LoaderBg")->get_component<engine::Image>()->sprite->name,
-              "loader_bg_toys");
+    EXPECT_EQ(
+        d.get("loader_toys").find_child("LoaderBg")->get_component<engine::Image>()->sprite->name,
+        "loader_bg_toys");
     EXPECT_EQ(d.get("loader_toys").get_component<LoadingScriptController>()->_ch, 3);
     ASSERT_TRUE(d.run_until([&] { return d.w().scenes().active_scene_name() == "Level_Toys"; }, 3));
     EXPECT_EQ(d.w().settings().get_string("cart_name"), "Player_Trolly");

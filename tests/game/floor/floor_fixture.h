@@ -21,7 +21,7 @@ namespace floor_test {
 inline constexpr const char* floor_scene = "Cart_Selection+MainLevel";
 
 class Floor {
-public:
+  public:
     explicit Floor(std::uint32_t seed = 1) : h_(std::make_unique<testing_support::Harness>(seed)) {
         h()->scenes().load_build_list();
     }
@@ -54,7 +54,9 @@ public:
     }
 
     // Screen points, as a finger would find them.
-    engine::Vec2 screen_of_world(engine::Vec2 p) { return engine::Camera::main(w())->world_to_screen(p); }
+    engine::Vec2 screen_of_world(engine::Vec2 p) {
+        return engine::Camera::main(w())->world_to_screen(p);
+    }
     engine::Vec2 screen_of_ui(std::string_view name) {
         engine::Rect r = comp<engine::UiRect>(name).screen_rect();
         return {r.x + r.width / 2, r.y + r.height / 2};
@@ -91,7 +93,8 @@ public:
     std::vector<std::string> listed(bool finished) {
         std::vector<std::string> out;
         for (const lvlDetails& d : trip().lvl_details)
-            if (d.active && d.finish == finished) out.emplace_back(scr_level_ctrl::level_name_of(d));
+            if (d.active && d.finish == finished)
+                out.emplace_back(scr_level_ctrl::level_name_of(d));
         return out;
     }
     std::string unlisted() {
@@ -119,7 +122,7 @@ public:
         return done();
     }
 
-private:
+  private:
     std::unique_ptr<testing_support::Harness> h_;
 };
 

@@ -4,8 +4,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/float_text.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "game/floor/Camera_Touch.h"
 #include "game/floor/Door_Sound.h"
 #include "game/floor/scr_char_movement.h"
@@ -100,7 +100,8 @@ TEST(MenuList, UnfinishedFirstFinishedGreyAndTheTripListReordered) {
     for (int i : {0, 2, 4}) f.finish(listed[static_cast<std::size_t>(i)]);
     f.come_back("Player_Trolly", "12", "1");
 
-    const std::vector<std::string> order = {listed[1], listed[3], listed[5], listed[0], listed[2], listed[4]};
+    const std::vector<std::string> order = {listed[1], listed[3], listed[5],
+                                            listed[0], listed[2], listed[4]};
     std::vector<std::string> now;
     for (const lvlDetails& d : f.trip().lvl_details)
         if (d.active) now.emplace_back(scr_level_ctrl::level_name_of(d));
@@ -129,7 +130,8 @@ TEST(MenuList, AnEntryWalksToItsDepartmentsDoor) {
     f.come_back("Player_Trolly", "0", "1");
     const std::string first = f.listed(false).front();
     f.tap_ui("entry_1");
-    EXPECT_EQ(f.comp<scr_level_select>(first).x_pos, engine::round_half_even(f.get(first).position().x));
+    EXPECT_EQ(f.comp<scr_level_select>(first).x_pos,
+              engine::round_half_even(f.get(first).position().x));
     EXPECT_EQ(f.h().times_played("audio/floor/btn_press.ogg"), 1);
 }
 
@@ -160,7 +162,8 @@ TEST(CartGoods, NewGoodsFallInWithAPuffAndRestOnTheNextVisit) {
     Floor f;
     f.load();
     const engine::Sprite* ball = f.w().assets().sprite("art/toys/Toys Sprite_10.svg");
-    ASSERT_TRUE(scr_level_ctrl::add_goods_to_cart(f.w(), ball, 0.9f, nullptr, "Level--6---TOYS100"));
+    ASSERT_TRUE(
+        scr_level_ctrl::add_goods_to_cart(f.w(), ball, 0.9f, nullptr, "Level--6---TOYS100"));
     f.come_back("Player_Trolly", "12", "1");
     engine::Object& item = *f.get("Player_Trolly").find_path("body/trolley/slot_1/item");
     EXPECT_EQ(item.get_component<engine::SpriteRenderer>()->sprite, ball);
@@ -173,7 +176,8 @@ TEST(CartGoods, NewGoodsFallInWithAPuffAndRestOnTheNextVisit) {
     f.h().step(10);
     EXPECT_LE(item.transform.position.y, 0);
 
-    ASSERT_TRUE(scr_level_ctrl::add_goods_to_cart(f.w(), ball, 1.2f, nullptr, "Level--6---TOYS100"));
+    ASSERT_TRUE(
+        scr_level_ctrl::add_goods_to_cart(f.w(), ball, 1.2f, nullptr, "Level--6---TOYS100"));
     f.come_back("Player_Trolly", "12", "1");
     engine::Object& rested = *f.get("Player_Trolly").find_path("body/trolley/slot_1/item");
     engine::Object& fresh = *f.get("Player_Trolly").find_path("body/trolley/slot_2/item");

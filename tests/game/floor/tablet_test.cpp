@@ -71,7 +71,9 @@ TEST(Tablet, ShowsTheSixListedPicturesInListOrderOnTabletAndMenu) {
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
         EXPECT_EQ(t.comp<engine::SpriteRenderer>("place_" + n).sprite, listed[i]) << n;
-        EXPECT_EQ(t.get("entry_" + n).find_child("pic")->get_component<engine::Image>()->sprite, listed[i]) << n;
+        EXPECT_EQ(t.get("entry_" + n).find_child("pic")->get_component<engine::Image>()->sprite,
+                  listed[i])
+            << n;
     }
 }
 

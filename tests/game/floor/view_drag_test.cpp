@@ -11,7 +11,7 @@ namespace {
 
 // One scene with a camera, a dragged view and a panning camera object.
 class Movers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         content_.write("scenes/build_list.json", R"({"scenes": ["movers"]})");
         content_.write("scenes/movers.json", R"({"objects": [
@@ -71,7 +71,8 @@ TEST(TitleCart, RollsTowardATapOnThePavementAndStopsOnceItPassesIt) {
     h.step(3);
     engine::Object& cart = *h->find("title_cart");
     const float start = cart.position().x;
-    const engine::Vec2 tap = h->service<engine::Render>().world_to_screen({start + 3, cart.position().y});
+    const engine::Vec2 tap =
+        h->service<engine::Render>().world_to_screen({start + 3, cart.position().y});
     h.tap_screen(tap);
     h.step(30);
     EXPECT_GT(cart.position().x, start + 0.5f);

@@ -84,8 +84,8 @@ TEST(LoaderBar, MenuBarIsFullWhenTheLoadReportsNineTenths) {
         float reported;
         float shown;
     };
-    const std::vector<Step> steps = {{0.0f, 0.0f}, {0.45f, 0.5f}, {0.3f, 0.5f}, {0.36f, 0.4f}, {0.9f, 1.0f},
-                                     {0.95f, 1.0f}};
+    const std::vector<Step> steps = {{0.0f, 0.0f},  {0.45f, 0.5f}, {0.3f, 0.5f},
+                                     {0.36f, 0.4f}, {0.9f, 1.0f},  {0.95f, 1.0f}};
     ScratchScenes s;
     engine::Object& title = s.h()->create_object("title");
     engine::Object& bar_object = s.h()->create_object("bar");
@@ -138,8 +138,11 @@ TEST(DoorLoader, AFailedLoadHidesTheScreenAndSaysSo) {
         EXPECT_EQ(s.scene(), "start") << index;
         EXPECT_FALSE(l.screen->active_self()) << index;
         EXPECT_TRUE(l.controller->load_failed()) << index;
-        EXPECT_TRUE(s.h().logged(index == 42 ? "no scene at build index 42" : "scenes/not_built.json")) << index;
-        EXPECT_TRUE(s.h().logged("loader: scene " + std::to_string(index) + " could not be loaded")) << index;
+        EXPECT_TRUE(
+            s.h().logged(index == 42 ? "no scene at build index 42" : "scenes/not_built.json"))
+            << index;
+        EXPECT_TRUE(s.h().logged("loader: scene " + std::to_string(index) + " could not be loaded"))
+            << index;
 
         // The door can try again; a load that works clears the mark.
         hook->Loading(ScratchScenes::index_b);

@@ -30,7 +30,7 @@ TEST(ButtonSceneChanges, LoadAtTheEndOfTheFrameByIndexOrName) {
         {"_using_sceneName", {}, "b"},
         {"GotoSceneID", 2, "b"},
         {"GotoSceneString", std::string("a"), "a"},
-        {"GotoSceneID", 9, "start"},                        // not in the build list
+        {"GotoSceneID", 9, "start"},  // not in the build list
         {"GotoSceneString", std::string("nowhere"), "start"},
     };
     for (const Case& c : cases) {
@@ -41,7 +41,8 @@ TEST(ButtonSceneChanges, LoadAtTheEndOfTheFrameByIndexOrName) {
         change->scene_name = "b";
         button.add_component<sceneShopping>();
         engine::Component* target = change;
-        if (std::string(c.operation).starts_with("Goto")) target = button.get_component<sceneShopping>();
+        if (std::string(c.operation).starts_with("Goto"))
+            target = button.get_component<sceneShopping>();
         ASSERT_TRUE(engine::call_operation(*target, c.operation, c.argument)) << c.operation;
         EXPECT_EQ(s.scene(), "start") << "the switch waits for the end of the frame";
         s.h().step();

@@ -9,7 +9,7 @@ namespace loading_test {
 
 // Build list: 0 "start", 1 "a", 2 "b", 3 "not_built" (listed, no file).
 class ScratchScenes {
-public:
+  public:
     static constexpr int index_a = 1;
     static constexpr int index_b = 2;
     static constexpr int index_not_built = 3;
@@ -18,9 +18,9 @@ public:
         content_.write("scenes/build_list.json", R"({"scenes": ["start", "a", "b", "not_built"]})");
         for (const char* name : {"start", "a", "b"})
             write_scene(name, std::string(R"({"objects": [{"name": "in_)") + name + R"("}]})");
-        for (const char* file : {"templates/loader_screen.json", "art/loader/loader_bg.svg",
-                                 "art/loader/bar_back.svg", "art/loader/bar_fill.svg",
-                                 "audio/loader/loading.ogg"})
+        for (const char* file :
+             {"templates/loader_screen.json", "art/loader/loader_bg.svg", "art/loader/bar_back.svg",
+              "art/loader/bar_fill.svg", "audio/loader/loading.ogg"})
             content_.copy_real(file);
         content_.make_harness();
         h()->scenes().load_build_list();
@@ -33,7 +33,7 @@ public:
         content_.write("scenes/" + name + ".json", json);
     }
 
-private:
+  private:
     testing_support::ScratchContent content_;
 };
 

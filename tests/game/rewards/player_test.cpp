@@ -142,7 +142,8 @@ TEST(PlayerStore, ASecondStoreReplacesTheFirstAndTheCountsSurvive) {
 TEST(PlayerStore, ALongerRecordFromTheSceneKeepsTheFilesLengthOnceWritten) {
     testing_support::ScratchContent content;
     content.write("scenes/build_list.json", R"({"scenes": ["chart"]})");
-    content.write("scenes/chart.json", R"({"objects": [{"name": "PlayerObjectCountDataSet", "components": [
+    content.write("scenes/chart.json",
+                  R"({"objects": [{"name": "PlayerObjectCountDataSet", "components": [
               {"type": "Player", "myCountStat": {"count": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}}]}]})");
     Harness& h = content.make_harness();
     h->scenes().load_build_list();

@@ -42,11 +42,11 @@ std::string expected_ten() {
     bytes({0x03, 0x00, 0x00, 0x00});  // 131 object id 3
     bytes({0x0a, 0x00, 0x00, 0x00});  // 135 length 10
     bytes({0x08});                    // 139 int32
-    bytes({0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,
-           0xff, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00,
-           0x04, 0x03, 0x02, 0x01, 0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x80,
-           0x07, 0x00, 0x00, 0x00});  // 140 the ten counts
-    bytes({0x0b});                    // 180 message end
+    bytes({0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xff, 0x00,
+           0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x04, 0x03, 0x02, 0x01,
+           0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x80, 0x07, 0x00, 0x00, 0x00});  // 140 the ten
+                                                                                      // counts
+    bytes({0x0b});  // 180 message end
     return f;
 }
 
@@ -68,7 +68,8 @@ TEST(ToyCountFile, SizeIs141PlusFourPerEntryAndRoundTrips) {
     } sizes[] = {{0, 141}, {1, 145}, {10, 181}, {24, 237}, {1000, 4141}};
     for (const auto& s : sizes) {
         std::vector<std::int32_t> counts(s.entries);
-        for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = static_cast<std::int32_t>(i * 7919) - 3000;
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            counts[i] = static_cast<std::int32_t>(i * 7919) - 3000;
         const std::string file = toy_count_file::encode(counts);
         EXPECT_EQ(file.size(), s.bytes) << s.entries << " entries";
         std::string error;
@@ -84,7 +85,8 @@ TEST(ToyCountFile, DamagedFilesFailToLoad) {
     renamed[99] = 'Q';  // "QlayerStat"
     std::string element_type = good;
     element_type[139] = 0x0b;  // float array
-    for (const std::string& bad : {good.substr(0, 180), renamed, element_type, std::string(181, '\0')}) {
+    for (const std::string& bad :
+         {good.substr(0, 180), renamed, element_type, std::string(181, '\0')}) {
         std::string error;
         EXPECT_FALSE(toy_count_file::decode(bad, &error));
         EXPECT_FALSE(error.empty());

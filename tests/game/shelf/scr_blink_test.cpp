@@ -13,7 +13,8 @@ struct BlinkWorld {
     scr_blink* blink = nullptr;
     BlinkWorld() {
         engine::Object& sound = h->create_object("aud_blink");
-        sound.add_component<engine::AudioSource>()->clip = h->assets().clip("audio/shelf/blink.ogg");
+        sound.add_component<engine::AudioSource>()->clip =
+            h->assets().clip("audio/shelf/blink.ogg");
         good = &h->create_object("good");
         good->transform.scale = {0.8f, 0.8f, 1};
         blink = good->add_component<scr_blink>();

@@ -45,7 +45,8 @@ TEST(ShelfTargets, TwoDifferentGoodsNeverTheFirstAndOnlyTheFirstPulsesAtOnce) {
             s.harness().run_seconds(0.3f);
             EXPECT_NE(t[1]->get_component<scr_blink>(), nullptr);
             int pulsing = 0;
-            for (const auto& good : s.obj("btn").children()) pulsing += good->get_component<scr_blink>() != nullptr;
+            for (const auto& good : s.obj("btn").children())
+                pulsing += good->get_component<scr_blink>() != nullptr;
             EXPECT_EQ(pulsing, 2);
         }
     }
@@ -58,14 +59,16 @@ void mini_shelf(testing_support::ScratchContent& dir, int goods) {
     dir.write("scenes/build_list.json", R"({"scenes": ["mini"]})");
     std::string shelf;
     for (int i = 0; i < goods; ++i)
-        shelf += std::string(i ? ", " : "") + R"({"name": "g)" + std::to_string(i) +
-                 R"(", "components": [{"type": "SpriteRenderer", "sprite": "art/toys/Toys Sprite_)" +
-                 std::to_string(10 + i) + R"(.svg"}]})";
+        shelf +=
+            std::string(i ? ", " : "") + R"({"name": "g)" + std::to_string(i) +
+            R"(", "components": [{"type": "SpriteRenderer", "sprite": "art/toys/Toys Sprite_)" +
+            std::to_string(10 + i) + R"(.svg"}]})";
     dir.write("scenes/mini.json", R"({"objects": [
       {"name": "Content", "children": [
         {"name": "item", "components": [{"type": "SpriteRenderer"}]},
         {"name": "item", "components": [{"type": "SpriteRenderer"}]}]},
-      {"name": "btn", "children": [)" + shelf + R"(]},
+      {"name": "btn", "children": [)" +
+                                      shelf + R"(]},
       {"name": "ctrl", "components": [{"type": "scr_game_ctrl"}]}]})");
     std::filesystem::create_directories(dir.root() / "art");
     std::filesystem::copy(MINIMART_CONTENT_DIR "/art/toys", dir.root() / "art/toys",
@@ -97,7 +100,8 @@ TEST(ShelfTargets, WithThreeGoodsTheSearchWrapsPastTheEndToTheSecondGood) {
         ASSERT_EQ(asked.size(), 2u);
         std::vector<std::string> sorted = asked;
         std::sort(sorted.begin(), sorted.end());
-        EXPECT_EQ(sorted, (std::vector<std::string>{"Toys Sprite_11", "Toys Sprite_12"})) << "seed " << seed;
+        EXPECT_EQ(sorted, (std::vector<std::string>{"Toys Sprite_11", "Toys Sprite_12"}))
+            << "seed " << seed;
         saw_order[asked[0] == "Toys Sprite_12"] = true;
     }
     EXPECT_TRUE(saw_order[0] && saw_order[1]);
@@ -158,14 +162,17 @@ TEST(ShelfTaps, TheFlightGoesToTheMiddleRestsThenShrinksExactlyOntoItsRowAndTick
         EXPECT_EQ(s.game().s_movement, "center");
         EXPECT_EQ(picture->sprite, good->get_component<engine::SpriteRenderer>()->sprite);
         EXPECT_TRUE(s.raycaster_blocked());
-        EXPECT_EQ(s.harness().times_played(good->get_component<engine::AudioSource>()->clip->path), 1);
+        EXPECT_EQ(s.harness().times_played(good->get_component<engine::AudioSource>()->clip->path),
+                  1);
         EXPECT_EQ(s.harness().times_played("audio/shelf/whoosh.ogg"), c.d == &toys ? 1 : 0);
         EXPECT_LT(img.transform.scale.x, good_scale.x * 0.5f + 0.1f);
 
         // Grows on its way to the middle, over a darkening shop.
         ASSERT_TRUE(s.run_until([&] { return s.game().s_movement.empty(); }, 3));
         const std::string tall = good->name();
-        const float centre = c.d == &daily ? 2 : (tall == "Toys Sprite_18" || tall == "Toys Sprite_19") ? 1.5f : 2.5f;
+        const float centre = c.d == &daily                                            ? 2
+                             : (tall == "Toys Sprite_18" || tall == "Toys Sprite_19") ? 1.5f
+                                                                                      : 2.5f;
         EXPECT_EQ(img.position().xy(), (engine::Vec2{0, 0}));
         EXPECT_GE(img.transform.scale.x, centre);
         EXPECT_LT(img.transform.scale.x, centre + 0.06f);
@@ -180,11 +187,13 @@ TEST(ShelfTaps, TheFlightGoesToTheMiddleRestsThenShrinksExactlyOntoItsRowAndTick
         EXPECT_TRUE(s.game().s_movement.empty());
         EXPECT_EQ(backdrop->color.a, dark);
         EXPECT_TRUE(s.raycaster_blocked());
-        EXPECT_FALSE(good->get_component<engine::AudioSource>()->enabled()) << "picked one second after the tap";
+        EXPECT_FALSE(good->get_component<engine::AudioSource>()->enabled())
+            << "picked one second after the tap";
         ASSERT_TRUE(s.run_until([&] { return s.game().s_movement == "to_pos"; }, 0.3f));
 
         // Lands exactly on its row (the second row) with its scale used up, then the tick shows.
-        engine::Object& slot = s.game().places.at(static_cast<std::size_t>(s.game().img_no))->object();
+        engine::Object& slot =
+            s.game().places.at(static_cast<std::size_t>(s.game().img_no))->object();
         EXPECT_EQ(slot.name(), "item");
         ASSERT_TRUE(s.run_until([&] { return s.game().s_movement == "final_scale"; }, 3));
         EXPECT_EQ(img.position().x, slot.position().x);
@@ -209,12 +218,14 @@ TEST(ShelfTaps, APickedGoodTappedAgainOnlySaysItIsAlreadyThere) {
     engine::Object* good = s.targets().at(0);
     s.tap(*good);
     ASSERT_TRUE(s.run_until([&] { return s.tick_shown(0); }));
-    const int voice_plays = s.harness().times_played(good->get_component<engine::AudioSource>()->clip->path);
+    const int voice_plays =
+        s.harness().times_played(good->get_component<engine::AudioSource>()->clip->path);
     const engine::Vec3 img_at = s.obj("img").position();
 
     s.tap(*good);
     EXPECT_EQ(s.harness().times_played("audio/shelf/already.ogg"), 1);
-    EXPECT_EQ(s.harness().times_played(good->get_component<engine::AudioSource>()->clip->path), voice_plays);
+    EXPECT_EQ(s.harness().times_played(good->get_component<engine::AudioSource>()->clip->path),
+              voice_plays);
     EXPECT_EQ(s.harness().times_played("audio/shelf/wrong.ogg"), 0);
     EXPECT_TRUE(s.game().s_movement.empty());
     EXPECT_FALSE(s.raycaster_blocked());
@@ -248,7 +259,9 @@ TEST(ShelfCompletion, BothRowsTickedPutBothGoodsInTheCartAndMarkTheDepartmentFin
             EXPECT_FLOAT_EQ(item.size, d == &toys ? 2.0f : shelf_scale[row] * 1.3f);
         }
         for (const lvlDetails& r : trip->lvl_details)
-            EXPECT_EQ(r.finish, r.name == std::string("img_") + d->level_name || r.name == "img_cabin") << r.name;
+            EXPECT_EQ(r.finish,
+                      r.name == std::string("img_") + d->level_name || r.name == "img_cabin")
+                << r.name;
         EXPECT_EQ(s.harness().times_played("audio/shelf/party.ogg"), 1);
         EXPECT_EQ(s.harness().times_played("audio/shelf/well_done.ogg"), 1);
         EXPECT_EQ(s.harness().times_played("audio/shelf/cheer.ogg"), 1);

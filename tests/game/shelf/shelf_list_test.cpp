@@ -26,15 +26,21 @@ struct ListCase {
 
 TEST(ShelfList, OtherDepartmentsFillTheRowsInTripOrderWithTheirCheckMarks) {
     const std::vector<ListCase> cases = {
-        {"listed, finished, unlisted and own entries", &toys,
+        {"listed, finished, unlisted and own entries",
+         &toys,
          {{"img_General_Products", "art/departments/lvl_daily_2.svg", true, false},
           {"img_Level--6---TOYS100", "art/departments/lvl_toys_1.svg", true, false},
           {"img_cabin", "art/departments/lvl_dress_1.svg", true, true},
           {"img_cake", "art/departments/lvl_cake_1.svg", false, true},
           {"img_Veggis", "art/departments/lvl_veg_1.svg", true, false}},
          true,
-         {{"lvl_daily_2", false}, {"lvl_dress_1", true}, {"lvl_veg_1", false}, {nullptr, false}, {nullptr, false}}},
-        {"more listed departments than rows", &daily,
+         {{"lvl_daily_2", false},
+          {"lvl_dress_1", true},
+          {"lvl_veg_1", false},
+          {nullptr, false},
+          {nullptr, false}}},
+        {"more listed departments than rows",
+         &daily,
          {{"img_cabin", "art/departments/lvl_dress_1.svg", true, false},
           {"img_cake", "art/departments/lvl_cake_1.svg", true, true},
           {"img_Veggis", "art/departments/lvl_veg_1.svg", true, false},
@@ -42,10 +48,20 @@ TEST(ShelfList, OtherDepartmentsFillTheRowsInTripOrderWithTheirCheckMarks) {
           {"img_Candy cabin", "art/departments/lvl_candy_1.svg", true, true},
           {"img_Beverages_Lvl", "art/departments/lvl_drinks_1.svg", true, false}},
          true,
-         {{"lvl_dress_1", false}, {"lvl_cake_1", true}, {"lvl_veg_1", false}, {"lvl_food_1", false},
+         {{"lvl_dress_1", false},
+          {"lvl_cake_1", true},
+          {"lvl_veg_1", false},
+          {"lvl_food_1", false},
           {"lvl_candy_1", true}}},
-        {"no trip at all", &daily, {}, false,
-         {{nullptr, false}, {nullptr, false}, {nullptr, false}, {nullptr, false}, {nullptr, false}}},
+        {"no trip at all",
+         &daily,
+         {},
+         false,
+         {{nullptr, false},
+          {nullptr, false},
+          {nullptr, false},
+          {nullptr, false},
+          {nullptr, false}}},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,7 +71,8 @@ TEST(ShelfList, OtherDepartmentsFillTheRowsInTripOrderWithTheirCheckMarks) {
             SCOPED_TRACE(row);
             engine::Object& panel = s.obj(row);
             auto* slot = panel.find_child("slot")->get_component<engine::SpriteRenderer>();
-            auto* check = panel.find_child("check_" + std::to_string(i + 2))->get_component<engine::SpriteRenderer>();
+            auto* check = panel.find_child("check_" + std::to_string(i + 2))
+                              ->get_component<engine::SpriteRenderer>();
             if (!c.rows[i].picture) {
                 EXPECT_FALSE(panel.active_in_hierarchy());
                 EXPECT_EQ(slot->sprite, nullptr);
@@ -96,8 +113,9 @@ TEST(ShelfList, ThePanelStandsWhereItsSceneWantsItKeepingItsHeight) {
         const char* scene;
         float x;
     };
-    const Case cases[] = {{"Level_Cake", -8.267836f}, {"Level_IceCream", -18.86843f}, {"Level_Food", -8.799237f},
-                          {"Cosmetics_", -22.411f},   {"Level_Toys", -7.361111f},     {"Level_Dress", -7.361111f}};
+    const Case cases[] = {{"Level_Cake", -8.267836f}, {"Level_IceCream", -18.86843f},
+                          {"Level_Food", -8.799237f}, {"Cosmetics_", -22.411f},
+                          {"Level_Toys", -7.361111f}, {"Level_Dress", -7.361111f}};
     std::vector<std::string> names;
     for (const Case& c : cases) names.emplace_back(c.scene);
     testing_support::ScratchContent dir;

@@ -63,7 +63,8 @@ TEST(TripController, SixDifferentDepartmentsWhateverTheRandomSourceGives) {
         EXPECT_EQ(active, 6) << "seed " << seed;
         std::set<int> drawn(trip.activ_level.begin(), trip.activ_level.end());
         EXPECT_EQ(drawn.size(), 6u) << "seed " << seed;
-        for (int k : trip.activ_level) EXPECT_TRUE(trip.lvl_details[static_cast<std::size_t>(k)].active);
+        for (int k : trip.activ_level)
+            EXPECT_TRUE(trip.lvl_details[static_cast<std::size_t>(k)].active);
         // The tablet is switched on by the draw.
         EXPECT_TRUE(f.comp<scr_tab>("tab").enabled());
     }
@@ -109,7 +110,8 @@ TEST(TripReset, ForgetsTheCartAndGiftKeepsExpAndTheNextFloorStartsANewTrip) {
     f.load();
     ASSERT_TRUE(scr_level_ctrl::add_goods_to_cart(f.w(), nullptr, 1, nullptr, f.listed(false)[0]));
     engine::Settings& s = f.w().settings();
-    for (const char* key : {"cart_name", "player_x", "player_scale", "gift"}) s.set_string(key, "x");
+    for (const char* key : {"cart_name", "player_x", "player_scale", "gift"})
+        s.set_string(key, "x");
 
     f.w().create_object("reset").add_component<scr_clearPreaf>();
     f.h().step();
