@@ -565,9 +565,11 @@ void World::switch_scene_objects(std::vector<std::unique_ptr<Object>>& incoming)
     for (auto& o : incoming) arrived.push_back(&adopt_root(std::move(o)));
     incoming.clear();
     for_each_service(&Service::scene_changed);
-    std::vector<Ref<Object>> arrived_refs(arrived.begin(), arrived.end());
-    for (auto& r : arrived_refs)
-        if (Object* o = r.get()) activate_built(*o);
+    // Every arriving tree is active before the first awake runs, so an awake can find an
+    // object listed later at the top level of the same file. Then they wake in file order.
+    std::vector<Ref<Object>> changed;
+    for (Object* o : arrived) update_hierarchy_activity(*o, changed);
+    run_activation(changed, true);
 }
 
 }  // namespace engine

@@ -230,6 +230,24 @@ const LifecycleCase lifecycle_cases[] = {
          copy.set_active(true);
      },
      "#1 a.awake a.on_enable"},
+    {"a scene's top-level objects are all active before the first awake, inactive ones stay out",
+     [](Stage&) {
+         testing_support::ScratchContent content;
+         content.write("scenes/build_list.json", R"({"scenes": ["s"]})");
+         content.write("scenes/s.json", R"({"objects": [
+             {"name": "first", "components": [{"type": "test_probe", "label": "a"}]},
+             {"name": "hidden", "active": false,
+              "components": [{"type": "test_probe", "label": "h"}]},
+             {"name": "later", "components": [{"type": "test_probe", "label": "b"}]}]})");
+         Harness& h = content.make_harness();
+         Stage::on("a.awake", [](test_probe& p) {
+             test_probe::note(p.world().find("later") ? "later:found" : "later:missing");
+             test_probe::note(p.world().find("hidden") ? "hidden:found" : "hidden:missing");
+         });
+         h->scenes().load_build_list();
+         h->scenes().load_now("s");
+     },
+     "a.awake later:found hidden:missing a.on_enable b.awake b.on_enable"},
 };
 
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
