@@ -8,6 +8,7 @@
 #include "game/floor/scr_idelHai.h"
 #include "game/floor/scr_level_select.h"
 #include "game/floor/scr_tab.h"
+#include "game/loading/loader_background.h"
 
 ENGINE_REGISTER(scr_gotoBilling)
 

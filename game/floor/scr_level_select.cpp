@@ -2,13 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
-#include "engine/ui/image.h"
 #include "game/common/behaviour_lookup.h"
 #include "game/floor/Camera_Touch.h"
 #include "game/floor/floor_walk.h"
 #include "game/floor/scr_char_movement.h"
 #include "game/floor/scr_gotoBilling.h"
 #include "game/floor/scr_tab.h"
+#include "game/loading/loader_background.h"
 #include "game/trip/scr_level_ctrl.h"
 
 ENGINE_REGISTER(scr_level_select)
@@ -26,19 +26,13 @@ bool any_record(engine::World& world, std::string_view level_name, bool lvlDetai
     scr_level_ctrl* trip = scr_level_ctrl::find(world);
     if (!trip) return false;
     for (const lvlDetails& record : trip->lvl_details)
-        if (record.*flag && record.name.size() >= 4 &&
+        if (record.*flag && record.name.size() >= department_entry_prefix.size() &&
             scr_level_ctrl::level_name_of(record) == level_name)
             return true;
     return false;
 }
 
 }  // namespace
-
-void set_loader_background(engine::Object* screen, const engine::Sprite* picture) {
-    if (!screen) return;
-    for (engine::Image* image : screen->get_components_in_children<engine::Image>())
-        if (image->object().name() == "LoaderBg") image->sprite = picture;
-}
 
 void scr_level_select::start() {
     loader = object().get_component<ChangeLoad_____BLAAAA>();

@@ -43,6 +43,3 @@ class scr_level_select : public engine::Component {
     int touch_moved_ = -1;  // of `anim`, resolved when the tap takes the cart
     engine::Ref<LoadingScriptController> watched_;
 };
-
-// Gives every image named "LoaderBg" among the active images of a loader screen a picture.
-void set_loader_background(engine::Object* screen, const engine::Sprite* picture);

@@ -88,8 +88,8 @@ void scr_menu_list::fn_menu_click(engine::Button* btn) {
         if (r->sprite != picture) continue;
         engine::Object* entry = &r->object();
         while (entry && !entry->get_component<engine::BoxCollider2D>()) entry = entry->parent();
-        if (!entry || entry->name().size() < 4) continue;
-        if (engine::Object* door = w.find(std::string_view(entry->name()).substr(4)))
+        if (!entry || entry->name().size() < department_entry_prefix.size()) continue;
+        if (engine::Object* door = w.find(level_name_of_entry(entry->name())))
             if (auto* select = door->get_component<scr_level_select>()) select->fn_level_click();
     }
 }

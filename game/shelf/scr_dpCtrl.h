@@ -14,7 +14,6 @@ class scr_dpCtrl : public ShelfPickingGame {
                        const engine::AudioClip* aud) override;
 
   protected:
-    std::string_view level_name() const override { return "General_Products"; }
     float centre_size(const engine::Sprite*) const override { return 2; }
     float shrink_factor(const engine::Sprite*) const override { return 1.1f; }
     void record_row_size(int row, const engine::Object& good) override;

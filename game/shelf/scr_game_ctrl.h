@@ -12,7 +12,6 @@ class scr_game_ctrl : public ShelfPickingGame {
     void awake() override;
 
   protected:
-    std::string_view level_name() const override { return "Level--6---TOYS100"; }
     float centre_size(const engine::Sprite* picture) const override;
     float shrink_factor(const engine::Sprite* picture) const override;
     void right_tap_sounds(engine::AudioSource* good_voice) override;

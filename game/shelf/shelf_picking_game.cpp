@@ -7,7 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/common/behaviour_lookup.h"
-#include "game/shelf/other_levels.h"
+#include "game/department/department_end.h"
+#include "game/department/other_departments.h"
 #include "game/shelf/scr_blink.h"
 #include "game/shelf/scr_scrollMenu.h"
 #include "game/trip/scr_level_ctrl.h"
@@ -20,11 +21,6 @@ engine::AudioSource* voice_of(engine::Object* o) {
 
 void play(engine::AudioSource* source) {
     if (source) source->play();
-}
-
-void play_effect_of(engine::World& w, std::string_view name) {
-    if (engine::Object* o = w.find(name))
-        if (auto* fx = o->get_component_in_children<engine::ParticleSystem>()) fx->play();
 }
 
 }  // namespace
@@ -51,7 +47,7 @@ void ShelfPickingGame::start() {
         if (p && p->object().name().find("tick") != std::string::npos) p->set_enabled(false);
 
     choose_goods();
-    fn_addOtherLevels(std::string(level_name()));
+    fn_addOtherLevels(LevelName);
 }
 
 void ShelfPickingGame::choose_goods() {
@@ -158,7 +154,7 @@ void ShelfPickingGame::click(engine::Object* tapped) {
         aud2 = voice;
     }
     record_row_size(final_pos, *tapped);
-    s_levelName = std::string(level_name());
+    s_levelName = LevelName;
     start_picked_mark(*tapped);
 }
 
@@ -263,11 +259,7 @@ engine::Routine ShelfPickingGame::enum_completAud() {
     fn_passToCart(spr1, cart_size(0), aud1 ? aud1->clip : nullptr);
     fn_passToCart(spr2, cart_size(1), aud2 ? aud2->clip : nullptr);
     s_movement.clear();
-    game::play_sound_of(w, "aud_party");
-    play_effect_of(w, "partyR");
-    play_effect_of(w, "partyL");
-    game::play_sound_of(w, "aud_wellDone");
-    game::play_sound_of(w, "aud_chear");
+    department::celebrate(w);
     co_await engine::wait_seconds(2);
     start_routine(enum_complet(), "enum_complet");
 }
@@ -277,9 +269,7 @@ engine::Routine ShelfPickingGame::enum_complet() {
     engine::World& w = world();
     if (img) img->set_active(false);
     if (bg_black) bg_black->set_enabled(false);
-    if (engine::Object* o = w.find("partyR")) o->set_active(false);
-    if (engine::Object* o = w.find("partyL")) o->set_active(false);
-    if (loaderObject) loaderObject->set_active(true);
+    department::leave_for_floor(w, loaderObject.get(), LevelName);
 }
 
 void ShelfPickingGame::fn_passToCart(const engine::Sprite* spr, float size,

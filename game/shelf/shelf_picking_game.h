@@ -24,6 +24,8 @@ class ShelfPickingGame : public engine::Component {
     static constexpr float c_scale_speed = 300;
     static constexpr float c_color_speed = 0.006f;
 
+    // The department's level name, set in its scene (see content/departments.json).
+    std::string LevelName;
     std::string s_movement;
     std::string s_levelName;
     engine::Ref<engine::Object> img;
@@ -53,7 +55,6 @@ class ShelfPickingGame : public engine::Component {
 
   protected:
     // What the twins do differently.
-    virtual std::string_view level_name() const = 0;
     virtual float centre_size(const engine::Sprite* picture) const = 0;
     virtual float shrink_factor(const engine::Sprite* picture) const = 0;
     virtual void right_tap_sounds(engine::AudioSource* good_voice);

@@ -12,6 +12,7 @@ void shared_field(engine::ClassBuilder<C>& c, const char* name, T ShelfPickingGa
 
 template <class C>
 void describe_shared(engine::ClassBuilder<C>& c) {
+    shared_field(c, "LevelName", &ShelfPickingGame::LevelName);
     shared_field(c, "s_movement", &ShelfPickingGame::s_movement);
     shared_field(c, "s_levelName", &ShelfPickingGame::s_levelName);
     shared_field(c, "final_pos", &ShelfPickingGame::final_pos);

@@ -37,6 +37,7 @@ void scr_level_ctrl::draw_departments() {
     engine::World& w = world();
     w.settings().set_int("exp", 1);
     activ_level.fill(-1);
+    read_departments();
 
     if (engine::Object* sprites = w.find("lvl_sprites")) {
         for (engine::BoxCollider2D* entry :
@@ -45,6 +46,10 @@ void scr_level_ctrl::draw_departments() {
             auto renderers = entry_object.get_components_in_children<engine::SpriteRenderer>();
             lvlDetails record;
             record.name = entry_object.name();
+            if (!departments_.empty() && !find_department(departments_, level_name_of(record)))
+                w.log().write("trip: entry \"" + record.name +
+                              "\" under \"lvl_sprites\" names no department of " +
+                              std::string(department_table_path));
             if (!renderers.empty()) {
                 int pick = w.random().range(0, static_cast<int>(renderers.size()));
                 record.img = renderers[static_cast<std::size_t>(pick)]->sprite;
@@ -71,6 +76,14 @@ void scr_level_ctrl::draw_departments() {
     game::set_behaviour_enabled(w.find("tab"), "scr_tab", true);
 }
 
+void scr_level_ctrl::read_departments() {
+    std::string error;
+    if (auto rows = read_department_table(world().assets(), &error))
+        departments_ = std::move(*rows);
+    else
+        world().log().write("trip: " + error);
+}
+
 void scr_level_ctrl::fn_billing() {
     auto active = std::count_if(lvl_details.begin(), lvl_details.end(),
                                 [](const lvlDetails& d) { return d.active; });
@@ -86,8 +99,7 @@ scr_level_ctrl* scr_level_ctrl::find(engine::World& world) {
 }
 
 std::string_view scr_level_ctrl::level_name_of(const lvlDetails& record) {
-    std::string_view name = record.name;
-    return name.size() >= 4 ? name.substr(4) : std::string_view{};
+    return level_name_of_entry(record.name);
 }
 
 bool scr_level_ctrl::add_goods_to_cart(engine::World& world, const engine::Sprite* sprite,
@@ -99,6 +111,10 @@ bool scr_level_ctrl::add_goods_to_cart(engine::World& world, const engine::Sprit
                           "\" are not added to the cart");
         return false;
     }
+    if (!trip->departments_.empty() && !find_department(trip->departments_, level_name))
+        world.log().write("trip: \"" + std::string(level_name) + "\" names no department of " +
+                          std::string(department_table_path) +
+                          "; no department is marked finished");
     CartItem item;
     item.img = sprite;
     item.aud = clip;
@@ -106,6 +122,8 @@ bool scr_level_ctrl::add_goods_to_cart(engine::World& world, const engine::Sprit
     item.size = size;
     trip->cart_item.push_back(item);
     for (auto& record : trip->lvl_details)
-        if (record.name.size() >= 4 && level_name_of(record) == level_name) record.finish = true;
+        if (record.name.size() >= department_entry_prefix.size() &&
+            level_name_of(record) == level_name)
+            record.finish = true;
     return true;
 }

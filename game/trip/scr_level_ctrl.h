@@ -7,6 +7,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/world.h"
+#include "game/department/department_table.h"
+#include "game/trip/department_entry.h"
 #include "game/trip/trip_records.h"
 
 class scr_level_ctrl : public engine::Component {
@@ -37,5 +39,9 @@ class scr_level_ctrl : public engine::Component {
 
   private:
     void draw_departments();
+    void read_departments();
+    // The table of departments, read at the draw: level names that no row names are
+    // logged, since such a department could never be finished.
+    std::vector<DepartmentRow> departments_;
     bool is_live_ = false;
 };

@@ -1,13 +1,20 @@
+import os
+import sys
+
 from lib import *
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from departments import departments  # noqa: E402
 
 WHITE = '#ffffff'
 SHINE = ' fill-opacity="0.7"'
 
-DEPT_COL = {
-    'toys': '#ffb02e', 'daily': '#5cc971', 'dress': '#ff7eb6', 'makeup': '#b77dff',
-    'food': '#ff6b4a', 'veg': '#8bd65a', 'icecream': '#5fd3e6', 'cake': '#ff9ec0',
-    'candy': '#ff5fa2', 'drinks': '#3f8cff', 'checkout': '#ffd23f', 'gift': '#ff4f6d',
-}
+# The departments' keys and colours come from the table of departments; the checkout and
+# the gift door are not departments and keep theirs here.
+DEPARTMENTS = departments()
+DEPT_KEYS = [d['key'] for d in DEPARTMENTS]
+DEPT_COL = {d['key']: d['colour'] for d in DEPARTMENTS}
+DEPT_COL.update({'checkout': '#ffd23f', 'gift': '#ff4f6d'})
 
 
 def dark(c, k=0.7):

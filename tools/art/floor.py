@@ -441,8 +441,8 @@ def build():
     aisle_wall(); floor_tiles(); store_front()
     door_leaf('DoorA', True); door_leaf('DoorB', False)
     front_player(); kid_body(); kid_eyes_closed(); kid_arm(); trolley(); wheel(); hand_basket()
-    for n in ['toys', 'daily', 'dress', 'makeup', 'food', 'veg', 'icecream', 'cake', 'candy', 'drinks']:
-        dept_door(n, 'door_' + n)
+    for d in DEPARTMENTS:
+        svg(d['door'].removeprefix('art/'), DW, DH, dept_front(d['key']))
     dept_door('gift', 'gift_door')
     door_panel(); checkout_door(); shelf_prop(); lamp()
 

@@ -187,7 +187,8 @@ def full_trolley(k=1.0):
 
 
 def loader_depts():
-    for n in ['toys', 'daily', 'dress', 'makeup', 'food', 'veg', 'icecream', 'cake', 'candy', 'drinks', 'checkout']:
+    loaders = [(d['key'], d['loader']) for d in DEPARTMENTS] + [('checkout', 'art/loader/loader_bg_checkout.svg')]
+    for n, path in loaders:
         col = DEPT_COL[n]
         W, H, defs, b = loader_base(col, light(col, 0.25), light(col, 0.7), True)
         # confetti dots and small copies of the picture around the edge
@@ -205,7 +206,7 @@ def loader_depts():
         b.append(C(800, 460, 310, '#ffffff', O, 8))
         b.append(C(800, 460, 286, 'none', col, 14))
         b.append(emblem(n, 800, 460, 2.5, 9))
-        svg(f'loader/loader_bg_{n}.svg', W, H, b, defs)
+        svg(path.removeprefix('art/'), W, H, b, defs)
 
 
 # ---------------- title ----------------

@@ -1,21 +1,13 @@
 """Writes the store floor scene (content/scenes/Cart_Selection+MainLevel.json) and its
 animator controllers (content/anim/floor_*.json). Edit the layout here and run it again."""
-import json, os
+import json, os, sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 G = -3.5  # ground line
 
-DEPTS = [  # level name, dept key, build index
-    ("Level--6---TOYS100", "toys", 3),
-    ("General_Products", "daily", 4),
-    ("cabin", "dress", 5),
-    ("COSMETICS_cabin-01", "makeup", 6),
-    ("food_cabin", "food", 7),
-    ("Veggis", "veg", 8),
-    ("ice cream cabinet", "icecream", 9),
-    ("cake", "cake", 10),
-    ("Candy cabin", "candy", 11),
-    ("Beverages_Lvl", "drinks", 15),
-]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from departments import departments, entry_name  # noqa: E402
+
+DEPTS = departments()
 DOOR_X0, DOOR_DX, DOOR_S = 6.5, 4.5, 0.78
 
 def sr(sprite, layer="Default", order=0, **kw):
@@ -131,18 +123,19 @@ doors.append(obj("bill cabin", [-5, G + 3.0 * CS], scale=CS,
 ], children=[obj("panel", [0, -1.10], comps=[sr("art/floor/door_panel.svg", "Default", 2)])]))
 loaders.append(loader_screen("loader_bill cabin", "art/loader/loader_bg_checkout.svg"))
 
-for (level, key, index), x in zip(DEPTS, door_xs):
+for dept, x in zip(DEPTS, door_xs):
+    level, key, index = dept["level"], dept["key"], dept["build_index"]
     lname = f"loader_{key}"
     doors.append(obj(level, [x, G + 2.75 * DOOR_S], scale=DOOR_S, comps=[
-        sr(f"art/floor/door_{key}.svg", "Default", 1),
+        sr(dept["door"], "Default", 1),
         {"type": "BoxCollider2D"},
         {"type": "TapTrigger", "on_tap": [{"target": f"/{level}", "component": "scr_level_select", "operation": "fn_level_click"}]},
         {"type": "Animator", "controller": "anim/floor_door.json"},
         {"type": "AudioSource", "clip": "audio/floor/door_open.ogg"},
-        {"type": "scr_level_select", "levelToLoad": index, "loadingBg": f"art/loader/loader_bg_{key}.svg", "animName": "opening"},
+        {"type": "scr_level_select", "levelToLoad": index, "loadingBg": dept["loader"], "animName": "opening"},
         {"type": "ChangeLoad_____BLAAAA", "LD": f"/{lname}", "oho": f"/{lname}"},
     ], children=[obj("panel", [0, -0.85], comps=[sr("art/floor/door_panel.svg", "Default", 2)])]))
-    loaders.append(loader_screen(lname, f"art/loader/loader_bg_{key}.svg"))
+    loaders.append(loader_screen(lname, dept["loader"]))
 
 doors.append(obj("gift_door", [52, G + 2.75 * DOOR_S], scale=DOOR_S,
                  comment="A visit to the toy chart in the middle of a trip.", comps=[
@@ -237,11 +230,12 @@ objects.append(obj("tab", [0, 0.2], scale=[0, 0, 1], comps=[
 
 # --- department entries (data: far below the floor, never seen) ---------------------------
 entries = []
-for k, (level, key, _) in enumerate(DEPTS):
-    entries.append(obj(f"img_{level}", [k * 3, 0], comps=[
+for k, dept in enumerate(DEPTS):
+    first, *others = dept["pictures"]
+    entries.append(obj(entry_name(dept["level"]), [k * 3, 0], comps=[
         {"type": "BoxCollider2D", "size": [1, 1]},
-        sr(f"art/departments/lvl_{key}_1.svg")],
-        children=[obj("alt", comps=[sr(f"art/departments/lvl_{key}_2.svg")])]))
+        sr(first)],
+        children=[obj("alt" if i == 0 else f"alt_{i + 1}", comps=[sr(p)]) for i, p in enumerate(others)]))
 objects.append(obj("lvl_sprites", [0, -60], comment="One entry per department: its pictures for the tablet and the menu. Kept far below the floor, active, so the draw sees them.",
                    children=entries))
 

@@ -1,4 +1,4 @@
-#include "game/shelf/other_levels.h"
+#include "game/department/other_departments.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace {
 template <class Picture>
 void fill_other_levels(engine::World& world, const std::vector<engine::Ref<Picture>>& places,
                        std::string_view thisLevel) {
-    const std::string own_entry = "img_" + std::string(thisLevel);
+    const std::string own_entry = department_entry_name(thisLevel);
     if (scr_level_ctrl* trip = scr_level_ctrl::find(world)) {
         for (const lvlDetails& entry : trip->lvl_details) {
             if (!entry.active || entry.name == own_entry) continue;

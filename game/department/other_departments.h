@@ -1,7 +1,8 @@
 #pragma once
 // The department list's rows for the trip's other departments: each gets its department's
 // picture, with its check mark shown only when that department is finished. Rows left over
-// are hidden together with their panel. Shared by every department scene that has a list.
+// are hidden together with their panel. Every department scene with a list calls it once
+// at its start, with its own level name.
 #include <string_view>
 #include <vector>
 
