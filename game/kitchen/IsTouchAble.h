@@ -1,0 +1,49 @@
+#pragma once
+// An ingredient group: the pieces of one step of a dish. While its step is current it
+// wiggles every few seconds and its pieces can be dragged; the first piece dropped on the
+// dish finishes the group, whose other pieces then only say "not this one".
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/render/sprite_renderer.h"
+
+class IngredientsActivate;
+class AudioStuffForExpression;
+
+class IsTouchAble : public engine::Component {
+    ENGINE_CLASS(IsTouchAble)
+
+  public:
+    bool playSeq = false;
+    engine::Ref<engine::Animator> an;
+    engine::Ref<IngredientsActivate> I_A;
+    engine::Ref<engine::Object> childToDie;
+    const engine::AudioClip* NotThisOne = nullptr;
+    bool movable = false;
+    bool flag = false;
+    // Where a piece let go counts as put on the dish: the object's drawn box (its sprite, else
+    // its collider) grown by dropMargin on every side. None: a drop anywhere counts.
+    engine::Ref<engine::Object> dropArea;
+    float dropMargin = 1;
+
+    void start() override;
+
+    void TurnOnTouchable();
+    void UpdateThatObject();
+    void CallEnum();
+    bool IsItTouchable() { return movable; }
+    void SetTouchable(bool b) { movable = b; }
+
+    bool lands_on_dish(engine::Vec2 finger, engine::Vec2 piece) const;
+
+  private:
+    engine::Routine hint_loop();
+    engine::Routine remove_soon();
+
+    engine::Ref<engine::Animator> _xp;
+    std::vector<engine::Ref<engine::SpriteRenderer>> _children;
+    engine::Ref<AudioStuffForExpression> _audioStuffForExpression;
+    bool removing_ = false;
+};
