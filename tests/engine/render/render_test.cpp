@@ -58,7 +58,8 @@ std::vector<std::string> drawn_names(Harness& h) {
     return out;
 }
 
-// Layers from content/sorting_layers.json: Background, Default, Shelf, Goods, Cart, Front, Effects, Foreground, UI - User.
+// Layers from content/sorting_layers.json: Background, Default, Shelf, Goods, Cart, Front, Effects,
+// Foreground, UI - User.
 TEST(DrawOrder, BackToFrontByLayerOrderDepthThenHierarchy) {
     Harness h;
     add_camera(h);
