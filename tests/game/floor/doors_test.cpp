@@ -2,7 +2,9 @@
 // the load, and the floor given back when the department is not built yet.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/storage/float_text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/floor/Camera_Touch.h"
 #include "game/floor/scr_char_movement.h"
@@ -20,12 +22,7 @@ struct Doors : Floor {
         load();
         come_back("Player_Trolly", "24", "1");
     }
-    scr_level_select& door(std::string_view level) { return comp<scr_level_select>(level); }
-    // Taps a door in view (the camera stands over the cart at 24) as a finger does.
-    void tap_door(std::string_view level) {
-        engine::Vec3 p = get(level).position();
-        tap_world({p.x, p.y});
-    }
+    scr_level_select& door(std::string_view level) { return component<scr_level_select>(level); }
     int played(const char* clip) { return h().times_played(clip); }
 };
 
@@ -40,7 +37,7 @@ TEST(DoorTap, DoorsOffTheListOrFinishedOnlyAnswerWithASound) {
         const std::string level = "food_cabin";  // at 24.5
         d.set_listed(level, c.listed);
         if (c.finished) d.finish(level);
-        d.tap_door(level);
+        d.tap(level);
         d.h().step(30);
         EXPECT_EQ(d.played("audio/floor/btn_press.ogg"), 1);
         EXPECT_EQ(d.played("audio/floor/wrong.ogg"), c.wrong);
@@ -59,7 +56,7 @@ TEST(DoorTap, BeforeACartIsPickedOnlyTheClickSounds) {
     EXPECT_EQ(f.h().times_played("audio/floor/btn_press.ogg"), 1);
     EXPECT_EQ(f.h().times_played("audio/floor/wrong.ogg"), 0);
     EXPECT_FALSE(f.w().settings().has_key("cart_name"));
-    EXPECT_EQ(f.comp<scr_level_select>(level).x_pos, -1);
+    EXPECT_EQ(f.component<scr_level_select>(level).x_pos, -1);
 }
 
 TEST(DoorWalk, WalksToTheDoorsRoundedXAndStoresWhereTheCartStands) {
@@ -73,17 +70,20 @@ TEST(DoorWalk, WalksToTheDoorsRoundedXAndStoresWhereTheCartStands) {
         Doors d;
         const std::string level = "cabin";
         d.set_listed(level, true);
-        d.get(level).transform.position.x = c.door_x;
+        d.object(level).transform.position.x = c.door_x;
         d.door(level).fn_level_click();
         EXPECT_EQ(d.w().settings().get_string("cart_name"), "Player_Trolly");
-        EXPECT_FALSE(d.comp<engine::Button>("Button_R").interactable);
-        EXPECT_FALSE(d.comp<Camera_Touch>("Player_Trolly").enabled());
-        ASSERT_TRUE(d.run_until([&] { return d.door(level).x_pos == -1; }, 5)) << c.door_x;
+        EXPECT_FALSE(d.component<engine::Button>("Button_R").interactable);
+        EXPECT_FALSE(d.component<Camera_Touch>("Player_Trolly").enabled());
+        ASSERT_TRUE(d.run_until(
+            "the walk to the door ends", [&] { return d.door(level).x_pos == -1; },
+            testing_support::frames(5)))
+            << c.door_x;
         EXPECT_EQ(d.cart_x(), c.to);
         EXPECT_EQ(d.w().settings().get_string("player_x"), engine::float_to_text(c.to));
         EXPECT_EQ(d.w().settings().get_string("player_scale"), c.facing);
         EXPECT_EQ(d.played("audio/floor/door_open.ogg"), 1);
-        EXPECT_EQ(d.comp<engine::Animator>(level).current_state(), "opening");
+        EXPECT_EQ(d.component<engine::Animator>(level).current_state(), "opening");
     }
 }
 
@@ -93,7 +93,7 @@ TEST(DoorWalk, FifteenUnitsASecond) {
     d.door("Beverages_Lvl").fn_level_click();  // at 47
     d.h().run_seconds(1);
     EXPECT_NEAR(d.cart_x(), 39, 0.3f);
-    EXPECT_EQ(d.get("Player_Trolly").transform.scale.x, 1);
+    EXPECT_EQ(d.object("Player_Trolly").transform.scale.x, 1);
 }
 
 TEST(DoorWalk, ASecondTapDuringTheWalkStartsNoSecondWalkButStillAnswers) {
@@ -103,14 +103,16 @@ TEST(DoorWalk, ASecondTapDuringTheWalkStartsNoSecondWalkButStillAnswers) {
     d.set_listed("cake", false);       // at 38
     d.door("cabin").fn_level_click();
     d.h().step(5);
-    d.tap_door("food_cabin");
+    d.tap("food_cabin");
     d.door("food_cabin").fn_level_click();  // the menu list's way in
     EXPECT_EQ(d.door("food_cabin").x_pos, -1);
     // A door off the list says no even while the cart walks.
     d.door("cake").fn_level_click();
     EXPECT_EQ(d.door("cake").x_pos, -1);
     EXPECT_EQ(d.played("audio/floor/wrong.ogg"), 1);
-    ASSERT_TRUE(d.run_until([&] { return d.door("cabin").x_pos == -1; }, 5));
+    ASSERT_TRUE(d.run_until(
+        "the walk to the cabin ends", [&] { return d.door("cabin").x_pos == -1; },
+        testing_support::frames(5)));
     EXPECT_EQ(d.cart_x(), 16);
     EXPECT_EQ(d.played("audio/floor/btn_press.ogg"), 4);
     EXPECT_EQ(d.w().settings().get_string("player_x"), "16");
@@ -124,16 +126,22 @@ TEST(DoorOpening, ShowsTheDepartmentsLoaderAndLoadsItsScene) {
     Doors d;
     d.set_listed("Level--6---TOYS100", true);
     d.door("Level--6---TOYS100").fn_level_click();
-    ASSERT_TRUE(d.run_until([&] { return d.door("Level--6---TOYS100").x_pos == -1; }, 5));
+    ASSERT_TRUE(d.run_until(
+        "the walk to the toys door ends", [&] { return d.door("Level--6---TOYS100").x_pos == -1; },
+        testing_support::frames(5)));
     d.h().run_seconds(0.9f);
-    EXPECT_FALSE(d.get("loader_toys").active_self());
+    EXPECT_FALSE(d.object("loader_toys").active_self());
     d.h().step(6);
-    ASSERT_TRUE(d.get("loader_toys").active_self());
-    EXPECT_EQ(
-        d.get("loader_toys").find_child("LoaderBg")->get_component<engine::Image>()->sprite->name,
-        "loader_bg_toys");
-    EXPECT_EQ(d.get("loader_toys").get_component<LoadingScriptController>()->_ch, 3);
-    ASSERT_TRUE(d.run_until([&] { return d.w().scenes().active_scene_name() == "Level_Toys"; }, 3));
+    ASSERT_TRUE(d.object("loader_toys").active_self());
+    EXPECT_EQ(d.object("loader_toys")
+                  .find_child("LoaderBg")
+                  ->get_component<engine::Image>()
+                  ->sprite->name,
+              "loader_bg_toys");
+    EXPECT_EQ(d.object("loader_toys").get_component<LoadingScriptController>()->_ch, 3);
+    ASSERT_TRUE(d.run_until(
+        "the toys scene opens", [&] { return d.in_scene("Level_Toys"); },
+        testing_support::frames(3)));
     EXPECT_EQ(d.w().settings().get_string("cart_name"), "Player_Trolly");
 }
 
@@ -141,21 +149,23 @@ TEST(DoorOpening, AMissingDepartmentGivesTheFloorBack) {
     Doors d;
     d.set_listed("cabin", true);  // the dress-up scene is not built yet
     d.door("cabin").fn_level_click();
-    ASSERT_TRUE(d.run_until([&] { return d.door("cabin").x_pos == -1; }, 5));
+    ASSERT_TRUE(d.run_until(
+        "the walk to the cabin ends", [&] { return d.door("cabin").x_pos == -1; },
+        testing_support::frames(5)));
     d.h().run_seconds(1.5f);
     EXPECT_EQ(d.w().scenes().active_scene_name(), floor_test::floor_scene);
-    EXPECT_FALSE(d.get("loader_dress").active_self());
-    EXPECT_TRUE(d.comp<engine::Button>("Button_R").interactable);
-    EXPECT_TRUE(d.comp<engine::Button>("Button_L").interactable);
-    EXPECT_TRUE(d.comp<Camera_Touch>("Player_Trolly").enabled());
+    EXPECT_FALSE(d.object("loader_dress").active_self());
+    EXPECT_TRUE(d.component<engine::Button>("Button_R").interactable);
+    EXPECT_TRUE(d.component<engine::Button>("Button_L").interactable);
+    EXPECT_TRUE(d.component<Camera_Touch>("Player_Trolly").enabled());
     EXPECT_FALSE(scr_level_select::any_walk_running(d.w()));
     int missing = 0;
     for (const std::string& line : d.w().log().lines())
         if (line.find("Level_Dress") != std::string::npos) ++missing;
     EXPECT_EQ(missing, 1);
     // The child can walk on and pick another door.
-    d.comp<scr_char_movement>("Player_Trolly").btn_right();
-    EXPECT_GE(d.comp<scr_char_movement>("Player_Trolly").x_pos, 0);
+    d.component<scr_char_movement>("Player_Trolly").btn_right();
+    EXPECT_GE(d.component<scr_char_movement>("Player_Trolly").x_pos, 0);
     d.h().run_seconds(2);
     d.set_listed("cake", true);
     d.door("cake").fn_level_click();

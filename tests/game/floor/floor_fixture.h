@@ -7,24 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
-#include "engine/ui/button.h"
-#include "engine/ui/ui_rect.h"
 #include "game/common/behaviour_lookup.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/harness.h"
+#include "tests/support/store_driver.h"
 
 namespace floor_test {
 
 inline constexpr const char* floor_scene = "Cart_Selection+MainLevel";
 
-class Floor {
+// A store driver on its own harness, with the floor's own ways in.
+class Floor : public testing_support::StoreDriver {
   public:
-    explicit Floor(std::uint32_t seed = 1) : h_(std::make_unique<testing_support::Harness>(seed)) {
-        h()->scenes().load_build_list();
-    }
+    explicit Floor(std::uint32_t seed = 1)
+        : Floor(std::make_unique<testing_support::Harness>(seed)) {}
 
     testing_support::Harness& h() { return *h_; }
     engine::World& w() { return h_->world(); }
@@ -35,50 +32,21 @@ class Floor {
         h().step();
     }
 
-    engine::Object& get(std::string_view name) {
-        engine::Object* o = w().find_any(name);
-        EXPECT_NE(o, nullptr) << name;
-        if (!o) throw std::runtime_error("no object " + std::string(name));
-        return *o;
-    }
-    template <class T>
-    T& comp(std::string_view name) {
-        T* c = get(name).get_component<T>();
-        if (!c) throw std::runtime_error("no component on " + std::string(name));
-        return *c;
-    }
     scr_level_ctrl& trip() {
         scr_level_ctrl* t = scr_level_ctrl::find(w());
         if (!t) throw std::runtime_error("no trip controller");
         return *t;
     }
 
-    // Screen points, as a finger would find them.
-    engine::Vec2 screen_of_world(engine::Vec2 p) {
-        return engine::Camera::main(w())->world_to_screen(p);
-    }
-    engine::Vec2 screen_of_ui(std::string_view name) {
-        engine::Rect r = comp<engine::UiRect>(name).screen_rect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    void tap_ui(std::string_view name) {
-        h().tap_screen(screen_of_ui(name));
-        h().step(2);
-    }
-    void tap_world(engine::Vec2 p) {
-        h().tap_screen(screen_of_world(p));
-        h().step(2);
-    }
-
     // Calls a door's tap operation directly (the tap binding's call).
     void door_click(std::string_view level) {
-        game::call_behaviour(&get(level), "scr_level_select", "fn_level_click");
+        game::call_behaviour(&object(level), "scr_level_select", "fn_level_click");
     }
 
     // Picks a cart on the choice buttons.
-    void pick(std::string_view button = "Cart_1") { tap_ui(button); }
+    void pick(std::string_view button = "Cart_1") { tap(button); }
 
-    float cart_x(std::string_view cart = "Player_Trolly") { return get(cart).position().x; }
+    float cart_x(std::string_view cart = "Player_Trolly") { return object(cart).position().x; }
 
     // A return to the floor in the middle of the trip started by load(): the keys a door
     // walk leaves, then the floor afresh.
@@ -112,17 +80,13 @@ class Floor {
             if (scr_level_ctrl::level_name_of(d) == level) d.finish = true;
     }
 
-    // Frames until `done` holds (at most `seconds`); false when it never did.
-    template <class F>
-    bool run_until(F done, float seconds = 10) {
-        for (float t = 0; t < seconds; t += testing_support::Harness::frame_time) {
-            if (done()) return true;
-            h().step();
-        }
-        return done();
+  private:
+    // The harness is made before the driver that holds it, and outlives it.
+    explicit Floor(std::unique_ptr<testing_support::Harness> h)
+        : StoreDriver(*h), h_(std::move(h)) {
+        h_->world().scenes().load_build_list();
     }
 
-  private:
     std::unique_ptr<testing_support::Harness> h_;
 };
 

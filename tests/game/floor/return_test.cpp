@@ -2,6 +2,7 @@
 // grey marks, the goods in the cart, the billing walk and the gift door.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/float_text.h"
 #include "engine/ui/image.h"
@@ -25,24 +26,24 @@ TEST(Return, PutsTheCartBackAndSkipsTheEntrance) {
     Floor f;
     f.load();
     f.come_back("Player_HandBasket_0", "24", "-1");
-    engine::Object& basket = f.get("Player_HandBasket_0");
+    engine::Object& basket = f.object("Player_HandBasket_0");
     EXPECT_TRUE(basket.active_self());
-    EXPECT_FALSE(f.get("Player_Trolly").active_self());
+    EXPECT_FALSE(f.object("Player_Trolly").active_self());
     EXPECT_EQ(basket.position().x, 24);
     EXPECT_EQ(basket.transform.scale.x, -1);
-    EXPECT_TRUE(f.get("Button_R").active_self());
-    EXPECT_TRUE(f.get("Button_L").active_self());
-    EXPECT_FALSE(f.get("Front_Player").active_self());
-    EXPECT_FALSE(f.comp<engine::Image>("Cart_1").enabled());
-    EXPECT_FALSE(f.comp<engine::Image>("Cart_2").enabled());
-    EXPECT_FALSE(f.comp<engine::Animator>("DoorA").enabled());
-    EXPECT_FALSE(f.comp<Door_Sound>("DoorB").enabled());
-    EXPECT_TRUE(f.get("menu_list").active_self());
+    EXPECT_TRUE(f.object("Button_R").active_self());
+    EXPECT_TRUE(f.object("Button_L").active_self());
+    EXPECT_FALSE(f.object("Front_Player").active_self());
+    EXPECT_FALSE(f.component<engine::Image>("Cart_1").enabled());
+    EXPECT_FALSE(f.component<engine::Image>("Cart_2").enabled());
+    EXPECT_FALSE(f.component<engine::Animator>("DoorA").enabled());
+    EXPECT_FALSE(f.component<Door_Sound>("DoorB").enabled());
+    EXPECT_TRUE(f.object("menu_list").active_self());
     f.h().run_seconds(3);
-    EXPECT_EQ(f.get("tab").transform.scale.x, 0);
+    EXPECT_EQ(f.object("tab").transform.scale.x, 0);
     EXPECT_EQ(f.h().times_played("audio/floor/tablet.ogg"), 0);
     EXPECT_EQ(f.h().times_played("audio/floor/door_bell.ogg"), 0);
-    EXPECT_NEAR(f.get("Main Camera").position().x, 24, 0.01f);
+    EXPECT_NEAR(f.object("Main Camera").position().x, 24, 0.01f);
 }
 
 TEST(Entrance, DoorsSoundOnANewTripAndStayQuietOnAReturn) {
@@ -50,11 +51,11 @@ TEST(Entrance, DoorsSoundOnANewTripAndStayQuietOnAReturn) {
     Floor f;
     f.load();
     const int before = f.h().times_played("audio/floor/door_open.ogg");
-    EXPECT_TRUE(game::call_behaviour(&f.get("DoorA"), "Door_Sound", "openDoor"));
+    EXPECT_TRUE(game::call_behaviour(&f.object("DoorA"), "Door_Sound", "openDoor"));
     EXPECT_EQ(f.h().times_played("audio/floor/door_open.ogg"), before + 1);
     f.come_back("Player_Trolly", "12", "1");
     const int after = f.h().times_played("audio/floor/door_open.ogg");
-    EXPECT_TRUE(game::call_behaviour(&f.get("DoorA"), "Door_Sound", "openDoor"));
+    EXPECT_TRUE(game::call_behaviour(&f.object("DoorA"), "Door_Sound", "openDoor"));
     EXPECT_EQ(f.h().times_played("audio/floor/door_open.ogg"), after);
 }
 
@@ -80,15 +81,15 @@ TEST(Return, UnusableStoredPlacesStillGiveACartAtASensibleStop) {
         f.w().settings().delete_key("player_x");
         f.w().settings().delete_key("player_scale");
         f.come_back(c.cart, c.x, c.scale);
-        engine::Object& cart = f.get(c.shown);
+        engine::Object& cart = f.object(c.shown);
         EXPECT_TRUE(cart.active_self()) << c.cart;
         EXPECT_EQ(cart.position().x, c.at) << c.cart << " " << c.x;
         EXPECT_EQ(cart.transform.scale.x, c.facing) << c.scale;
         EXPECT_EQ(f.w().settings().get_string("cart_name"), c.shown);
         // The trip goes on: the arrows walk the restored cart.
-        auto& walker = f.comp<scr_char_movement>(c.shown);
+        auto& walker = f.component<scr_char_movement>(c.shown);
         c.at > 0 ? walker.btn_left() : walker.btn_right();
-        EXPECT_GE(f.comp<scr_char_movement>(c.shown).x_pos, 0) << c.cart;
+        EXPECT_GE(f.component<scr_char_movement>(c.shown).x_pos, 0) << c.cart;
     }
 }
 
@@ -111,7 +112,7 @@ TEST(MenuList, UnfinishedFirstFinishedGreyAndTheTripListReordered) {
     EXPECT_EQ(active, 6);
 
     for (int i = 0; i < 6; ++i) {
-        engine::Object& entry = f.get("entry_" + std::to_string(i + 1));
+        engine::Object& entry = f.object("entry_" + std::to_string(i + 1));
         auto* pic = entry.find_child("pic")->get_component<engine::Image>();
         const lvlDetails* record = nullptr;
         for (const lvlDetails& d : f.trip().lvl_details)
@@ -129,9 +130,9 @@ TEST(MenuList, AnEntryWalksToItsDepartmentsDoor) {
     f.load();
     f.come_back("Player_Trolly", "0", "1");
     const std::string first = f.listed(false).front();
-    f.tap_ui("entry_1");
-    EXPECT_EQ(f.comp<scr_level_select>(first).x_pos,
-              engine::round_half_even(f.get(first).position().x));
+    f.tap("entry_1");
+    EXPECT_EQ(f.component<scr_level_select>(first).x_pos,
+              engine::round_half_even(f.object(first).position().x));
     EXPECT_EQ(f.h().times_played("audio/floor/btn_press.ogg"), 1);
 }
 
@@ -139,10 +140,10 @@ TEST(MenuList, ScrollTabsMoveTheListWhileHeld) {
     Floor f;
     f.load();
     f.come_back("Player_Trolly", "0", "1");
-    auto& view = f.comp<engine::ScrollView>("menu_list");
+    auto& view = f.component<engine::ScrollView>("menu_list");
     ASSERT_GT(view.max_offset().y, 100);
-    const engine::Vec2 down = f.screen_of_ui("btn_scrollDown");
-    const engine::Vec2 up = f.screen_of_ui("btn_scrollUp");
+    const engine::Vec2 down = f.screen_point("btn_scrollDown");
+    const engine::Vec2 up = f.screen_point("btn_scrollUp");
     // "up" carries the list up the screen, showing the entries below.
     f.h().touch_begin(up);
     f.h().run_seconds(0.2f);
@@ -165,12 +166,14 @@ TEST(CartGoods, NewGoodsFallInWithAPuffAndRestOnTheNextVisit) {
     ASSERT_TRUE(
         scr_level_ctrl::add_goods_to_cart(f.w(), ball, 0.9f, nullptr, "Level--6---TOYS100"));
     f.come_back("Player_Trolly", "12", "1");
-    engine::Object& item = *f.get("Player_Trolly").find_path("body/trolley/slot_1/item");
+    engine::Object& item = *f.object("Player_Trolly").find_path("body/trolley/slot_1/item");
     EXPECT_EQ(item.get_component<engine::SpriteRenderer>()->sprite, ball);
     EXPECT_EQ(item.transform.scale.x, 0.9f);
     EXPECT_GT(item.transform.position.y, 1);
     EXPECT_TRUE(f.trip().cart_item[0].inside);
-    EXPECT_TRUE(f.run_until([&] { return item.transform.position.y <= 0; }, 1));
+    EXPECT_TRUE(f.run_until(
+        "the good lands in its slot", [&] { return item.transform.position.y <= 0; },
+        testing_support::frames(1)));
     EXPECT_GT(item.transform.position.y, -0.2f);
     EXPECT_EQ(f.h().times_played("audio/floor/item_fall.ogg"), 1);
     f.h().step(10);
@@ -179,8 +182,8 @@ TEST(CartGoods, NewGoodsFallInWithAPuffAndRestOnTheNextVisit) {
     ASSERT_TRUE(
         scr_level_ctrl::add_goods_to_cart(f.w(), ball, 1.2f, nullptr, "Level--6---TOYS100"));
     f.come_back("Player_Trolly", "12", "1");
-    engine::Object& rested = *f.get("Player_Trolly").find_path("body/trolley/slot_1/item");
-    engine::Object& fresh = *f.get("Player_Trolly").find_path("body/trolley/slot_2/item");
+    engine::Object& rested = *f.object("Player_Trolly").find_path("body/trolley/slot_1/item");
+    engine::Object& fresh = *f.object("Player_Trolly").find_path("body/trolley/slot_2/item");
     EXPECT_EQ(rested.transform.position.y, 0);
     EXPECT_GT(fresh.transform.position.y, 1);
     EXPECT_EQ(fresh.transform.scale.x, 1.2f);
@@ -205,56 +208,58 @@ TEST(Billing, FiveOfSixFinishedChangesNothing) {
     Checkout c(5);
     c.h().run_seconds(10);
     EXPECT_EQ(c.cart_x(), 30);
-    EXPECT_EQ(c.get("tab").transform.scale.x, 0);
-    EXPECT_TRUE(c.get("Button_R").active_self());
+    EXPECT_EQ(c.object("tab").transform.scale.x, 0);
+    EXPECT_TRUE(c.object("Button_R").active_self());
 }
 
 TEST(Billing, TheWholeListOpensTheTabletWalksToTheTillAndLoads) {
     Checkout c(6);
-    auto& till = c.comp<scr_gotoBilling>("bill cabin");
+    auto& till = c.component<scr_gotoBilling>("bill cabin");
     EXPECT_TRUE(till.busy());
-    EXPECT_FALSE(c.comp<scr_idelHai>("Player_Trolly").enabled());
+    EXPECT_FALSE(c.component<scr_idelHai>("Player_Trolly").enabled());
     c.h().run_seconds(0.95f);
-    EXPECT_EQ(c.get("tab").transform.scale.x, 0);
+    EXPECT_EQ(c.object("tab").transform.scale.x, 0);
     c.h().run_seconds(0.1f);
-    EXPECT_EQ(c.comp<scr_tab>("tab").stage, "scale_up");
-    EXPECT_TRUE(c.comp<scr_tab>("tab").finish);
+    EXPECT_EQ(c.component<scr_tab>("tab").stage, "scale_up");
+    EXPECT_TRUE(c.component<scr_tab>("tab").finish);
     c.h().run_seconds(4.8f);
     EXPECT_EQ(c.cart_x(), 30);
     EXPECT_EQ(till.x_pos, -1);
     c.h().run_seconds(0.2f);
     EXPECT_EQ(till.x_pos, 0);
-    EXPECT_FALSE(c.get("Button_R").active_self());
-    EXPECT_FALSE(c.comp<Camera_Touch>("Player_Trolly").enabled());
+    EXPECT_FALSE(c.object("Button_R").active_self());
+    EXPECT_FALSE(c.component<Camera_Touch>("Player_Trolly").enabled());
     EXPECT_EQ(c.h().times_played("audio/floor/tablet.ogg"), 0);
     // 30 units at 15 a second.
-    ASSERT_TRUE(c.run_until([&] { return c.cart_x() == 0; }, 2.1f));
-    EXPECT_EQ(c.get("Player_Trolly").transform.scale.x, -1);
+    ASSERT_TRUE(c.run_until(
+        "the cart reaches the checkout door", [&] { return c.cart_x() == 0; },
+        testing_support::frames(2.1f)));
+    EXPECT_EQ(c.object("Player_Trolly").transform.scale.x, -1);
     c.h().step(2);
     EXPECT_EQ(c.w().settings().get_string("player_x"), "0");
     EXPECT_EQ(c.w().settings().get_string("player_scale"), "-1");
     c.h().run_seconds(0.9f);
-    EXPECT_FALSE(c.get("loader_bill cabin").active_self());
+    EXPECT_FALSE(c.object("loader_bill cabin").active_self());
     c.h().run_seconds(0.15f);
     // The checkout scene is not built yet: its loader tried index 12, said so and closed.
     EXPECT_TRUE(c.h().logged("Level_Billing"));
     c.h().step(3);
-    EXPECT_FALSE(c.get("loader_bill cabin").active_self());
+    EXPECT_FALSE(c.object("loader_bill cabin").active_self());
     EXPECT_FALSE(till.busy());
-    EXPECT_TRUE(c.get("Button_R").active_self());
-    EXPECT_TRUE(c.comp<scr_idelHai>("Player_Trolly").enabled());
+    EXPECT_TRUE(c.object("Button_R").active_self());
+    EXPECT_TRUE(c.component<scr_idelHai>("Player_Trolly").enabled());
 }
 
 TEST(GiftDoor, StoresWhereTheCartIsEvenMidWalk) {
     Floor f;
     f.load();
     f.come_back("Player_Trolly", "12", "1");
-    f.comp<scr_char_movement>("Player_Trolly").btn_right();
+    f.component<scr_char_movement>("Player_Trolly").btn_right();
     f.h().step(20);
     const float x = f.cart_x();
     ASSERT_GT(x, 12);
     ASSERT_LT(x, 18);
-    f.comp<scr_gotoGift>("gift_door").fn_gotoGift();
+    f.component<scr_gotoGift>("gift_door").fn_gotoGift();
     EXPECT_EQ(f.w().settings().get_string("player_x"), engine::float_to_text(x));
     EXPECT_EQ(f.w().settings().get_string("player_scale"), "1");
     EXPECT_EQ(f.h().times_played("audio/floor/btn_press.ogg"), 1);
@@ -268,7 +273,7 @@ TEST(GiftDoor, StoresWhereTheCartIsEvenMidWalk) {
 TEST(GiftDoor, WithNoCartStoresNothing) {
     Floor f;
     f.load();
-    f.comp<scr_gotoGift>("gift_door").fn_gotoGift();
+    f.component<scr_gotoGift>("gift_door").fn_gotoGift();
     EXPECT_FALSE(f.w().settings().has_key("cart_name"));
     EXPECT_FALSE(f.w().settings().has_key("player_x"));
 }

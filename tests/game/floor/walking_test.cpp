@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/floor/Cam_Follow.h"
 #include "game/floor/Camera_Touch.h"
@@ -39,8 +40,8 @@ struct Aisle : Floor {
         load();
         come_back("Player_Trolly", x, "1");
     }
-    scr_char_movement& walker() { return comp<scr_char_movement>("Player_Trolly"); }
-    bool arrow(const char* name) { return get(name).active_self(); }
+    scr_char_movement& walker() { return component<scr_char_movement>("Player_Trolly"); }
+    bool arrow(const char* name) { return object(name).active_self(); }
 };
 
 TEST(Walk, ArrivesExactlyAndSetsTheArrows) {
@@ -59,12 +60,14 @@ TEST(Walk, ArrivesExactlyAndSetsTheArrows) {
     for (const Case& c : cases) {
         Aisle a(c.from);
         c.right ? a.walker().btn_right() : a.walker().btn_left();
-        ASSERT_TRUE(a.run_until([&] { return a.walker().x_pos == -1; })) << c.from;
+        ASSERT_TRUE(a.run_until(
+            "the walk ends", [&] { return a.walker().x_pos == -1; }, testing_support::frames(10)))
+            << c.from;
         EXPECT_EQ(a.cart_x(), c.to) << c.from;
-        EXPECT_EQ(a.get("Player_Trolly").transform.scale.x, c.facing) << c.from;
+        EXPECT_EQ(a.object("Player_Trolly").transform.scale.x, c.facing) << c.from;
         EXPECT_EQ(a.arrow("Button_R"), c.right_shown) << c.from;
         EXPECT_EQ(a.arrow("Button_L"), c.left_shown) << c.from;
-        EXPECT_FALSE(a.comp<engine::Animator>("Player_Trolly").get_bool("TouchMoved"));
+        EXPECT_FALSE(a.component<engine::Animator>("Player_Trolly").get_bool("TouchMoved"));
     }
 }
 
@@ -73,15 +76,15 @@ TEST(Walk, WalksAtTenUnitsASecondAndShowsItWalks) {
     a.walker().btn_right();
     a.h().step(30);  // half a second
     EXPECT_NEAR(a.cart_x(), 17, 0.2f);
-    EXPECT_TRUE(a.comp<engine::Animator>("Player_Trolly").get_bool("TouchMoved"));
-    EXPECT_EQ(a.get("Player_Trolly").position().z, 0);
+    EXPECT_TRUE(a.component<engine::Animator>("Player_Trolly").get_bool("TouchMoved"));
+    EXPECT_EQ(a.object("Player_Trolly").position().z, 0);
 }
 
 TEST(Walk, LeftDoesNothingAtTheStartAndArrowsPressWalk) {
     Aisle a("0");
     a.walker().btn_left();
     EXPECT_EQ(a.walker().x_pos, -1);
-    a.tap_ui("Button_R");
+    a.tap("Button_R");
     EXPECT_EQ(a.walker().x_pos, 6);
 }
 
@@ -106,7 +109,7 @@ TEST(Drag, MoreThanFivePixelsInAFrameWalksTheOtherWay) {
 
 TEST(Drag, OffWhileSwitchedOffOrOverTheInterface) {
     Aisle a("12");
-    a.comp<Camera_Touch>("Player_Trolly").set_enabled(false);
+    a.component<Camera_Touch>("Player_Trolly").set_enabled(false);
     const engine::Vec2 start = a.screen_of_world({12, 2});
     a.h().touch_begin(start);
     a.h().step();
@@ -116,8 +119,8 @@ TEST(Drag, OffWhileSwitchedOffOrOverTheInterface) {
     a.h().touch_end(start);
     a.h().step();
 
-    a.comp<Camera_Touch>("Player_Trolly").set_enabled(true);
-    const engine::Vec2 on_menu = a.screen_of_ui("entry_1");
+    a.component<Camera_Touch>("Player_Trolly").set_enabled(true);
+    const engine::Vec2 on_menu = a.screen_point("entry_1");
     a.h().touch_begin(on_menu);
     a.h().step();
     a.h().touch_move({on_menu.x - 40, on_menu.y});
@@ -127,7 +130,7 @@ TEST(Drag, OffWhileSwitchedOffOrOverTheInterface) {
 
 TEST(IdleWave, WavesAfterEightQuietSecondsButNotWhileTouched) {
     Aisle a("12");
-    auto& anim = a.comp<engine::Animator>("Player_Trolly");
+    auto& anim = a.component<engine::Animator>("Player_Trolly");
     a.h().run_seconds(7.9f);
     EXPECT_FALSE(anim.get_bool("hai"));
     a.h().run_seconds(0.2f);
@@ -141,21 +144,22 @@ TEST(IdleWave, WavesAfterEightQuietSecondsButNotWhileTouched) {
     held.h().touch_begin(held.screen_of_world({12, 4}));
     for (int i = 0; i < 60 * 12; ++i) {
         held.h().step();
-        ASSERT_FALSE(held.comp<engine::Animator>("Player_Trolly").get_bool("hai")) << "frame " << i;
+        ASSERT_FALSE(held.component<engine::Animator>("Player_Trolly").get_bool("hai"))
+            << "frame " << i;
     }
     EXPECT_EQ(held.h().times_played("audio/floor/hi.ogg"), 0);
 }
 
 TEST(IdleWave, SwitchedOffItNeverWaves) {
     Aisle a("12");
-    a.comp<scr_idelHai>("Player_Trolly").set_enabled(false);
+    a.component<scr_idelHai>("Player_Trolly").set_enabled(false);
     a.h().run_seconds(20);
     EXPECT_EQ(a.h().times_played("audio/floor/hi.ogg"), 0);
 }
 
 TEST(EyeBlink, ClosedForAFewTenthsAfterThreeToSixOpenSeconds) {
     Aisle a("12");
-    auto& lids = a.comp<engine::SpriteRenderer>("eyes_closed");
+    auto& lids = a.component<engine::SpriteRenderer>("eyes_closed");
     std::vector<float> open_spells, closed_spells;
     bool shown = lids.enabled();
     EXPECT_FALSE(shown);
@@ -179,20 +183,20 @@ TEST(Camera, FollowsTheCartToTheEndOfTheAisle) {
     Aisle a("42");
     a.walker().btn_right();
     a.h().run_seconds(2);
-    EXPECT_NEAR(a.get("Main Camera").position().x, 48, 0.05f);
-    EXPECT_EQ(a.get("Main Camera").position().y, 0);
-    EXPECT_EQ(a.get("Main Camera").position().z, -10);
+    EXPECT_NEAR(a.object("Main Camera").position().x, 48, 0.05f);
+    EXPECT_EQ(a.object("Main Camera").position().y, 0);
+    EXPECT_EQ(a.object("Main Camera").position().z, -10);
 }
 
 TEST(Camera, FollowCameraKeepsItsStretch) {
     Aisle a("12");
-    engine::Object& cam = a.get("Main Camera");
+    engine::Object& cam = a.object("Main Camera");
     auto* follow = cam.add_component<FollowCamera>();
-    follow->player = &a.get("Player_Trolly");
+    follow->player = &a.object("Player_Trolly");
     cam.get_component<Cam_Follow>()->set_enabled(false);
     const std::pair<const char*, float> cases[] = {{"0", 3}, {"12", 12}, {"42", 21}};
     for (auto [x, expected] : cases) {
-        a.get("Player_Trolly").transform.position.x = std::stof(x);
+        a.object("Player_Trolly").transform.position.x = std::stof(x);
         a.h().step();
         EXPECT_EQ(cam.position().x, expected) << x;
         EXPECT_EQ(cam.position().z, -10);

@@ -66,7 +66,7 @@ TEST(TripController, SixDifferentDepartmentsWhateverTheRandomSourceGives) {
         for (int k : trip.activ_level)
             EXPECT_TRUE(trip.lvl_details[static_cast<std::size_t>(k)].active);
         // The tablet is switched on by the draw.
-        EXPECT_TRUE(f.comp<scr_tab>("tab").enabled());
+        EXPECT_TRUE(f.component<scr_tab>("tab").enabled());
     }
 }
 
@@ -128,7 +128,7 @@ TEST(TripReset, ForgetsTheCartAndGiftKeepsExpAndTheNextFloorStartsANewTrip) {
     EXPECT_EQ(s.get_int("exp"), 1);
     EXPECT_TRUE(f.trip().cart_item.empty());
     EXPECT_EQ(f.listed(false).size(), 6u);
-    EXPECT_EQ(f.comp<scr_tab>("tab").stage, "scale_up");
+    EXPECT_EQ(f.component<scr_tab>("tab").stage, "scale_up");
 }
 
 }  // namespace
