@@ -5,17 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/particle_system.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_rect.h"
 #include "game/trip/scr_level_ctrl.h"
-#include "tests/support/harness.h"
+#include "tests/support/store_driver.h"
 
 namespace {
 
@@ -43,25 +42,20 @@ engine::Object* child_named(engine::Object& parent, std::string_view name) {
     return nullptr;
 }
 
-class Child {
+class Child : public testing_support::StoreDriver {
   public:
-    Child() : h_(seed) { h_->scenes().load_build_list(); }
-    testing_support::Harness& h() { return h_; }
-    engine::World& w() { return h_.world(); }
+    Child() : StoreDriver(seed) {}
+    testing_support::Harness& h() { return harness(); }
+    engine::World& w() { return world(); }
 
-    engine::Object& get(std::string_view name) {
-        engine::Object* o = h_->find_any(name);
-        if (!o) ADD_FAILURE() << "no object " << name << " in " << w().scenes().active_scene_name();
-        return *o;
-    }
     const engine::Sprite* sprite_of(engine::Object& o) {
         auto* r = o.get_component<engine::SpriteRenderer>();
         return r ? r->sprite : nullptr;
     }
-    float cart_x() { return get("Player_Trolly").position().x; }
+    float cart_x() { return object("Player_Trolly").position().x; }
     scr_level_ctrl& trip() {
         scr_level_ctrl* t = scr_level_ctrl::find(w());
-        if (!t) ADD_FAILURE() << "no trip controller";
+        if (!t) throw std::runtime_error("no trip controller");
         return *t;
     }
     const lvlDetails* record(std::string_view level) {
@@ -70,58 +64,33 @@ class Child {
         return nullptr;
     }
 
-    engine::Vec2 button(std::string_view name) {
-        engine::Rect r = get(name).get_component<engine::UiRect>()->screen_rect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    engine::Vec2 on_screen(engine::Vec3 world) {
-        return engine::Camera::main(w())->world_to_screen({world.x, world.y});
-    }
-    void tap(engine::Vec2 screen) {
-        h_.tap_screen(screen);
-        h_.step(2);
-    }
-    void tap(engine::Object& o) { tap(on_screen(o.position())); }
     void walk_near(float x) {
         for (int i = 0; i < 10 && std::fabs(cart_x() - x) > 3.5f; ++i) {
-            tap(button(cart_x() < x ? "Button_R" : "Button_L"));
-            h_.run_seconds(1.5f);
+            tap(cart_x() < x ? "Button_R" : "Button_L");
+            harness().run_seconds(1.5f);
         }
     }
-    // Steps one frame at a time until `done`; false when `seconds` pass first.
-    template <class Done>
-    bool run_until(Done done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            h_.step();
-        }
-        return done();
-    }
-    bool in_scene(std::string_view name) { return w().scenes().active_scene_name() == name; }
-    std::size_t sounds_so_far() { return h_.backend().played().size(); }
+    std::size_t sounds_so_far() { return harness().backend().played().size(); }
     int played_since(std::size_t mark, std::string_view clip) {
         int n = 0;
-        const auto& played = h_.backend().played();
+        const auto& played = harness().backend().played();
         for (std::size_t i = mark; i < played.size(); ++i) n += played[i].clip == clip;
         return n;
     }
     std::size_t floor_entered_at = 0;  // sounds played before the latest return to the floor
-
-  private:
-    testing_support::Harness h_;
 };
 
 // One visit: walk to the door, tap it, play the shelf with one wrong and one repeated tap,
 // finish, and ride the loader back. `picked` gets the two goods in list order.
 void play_department(Child& c, const Visit& v, std::vector<Picked>& picked) {
     SCOPED_TRACE(v.scene);
-    c.walk_near(c.get(v.door).position().x);
-    const int door_x = engine::round_half_even(c.get(v.door).position().x);
-    c.tap(c.get(v.door));
-    if (!c.run_until([&] { return c.in_scene(v.scene); }, 6)) {
-        ADD_FAILURE() << "the door did not lead into " << v.scene;
+    c.walk_near(c.object(v.door).position().x);
+    const int door_x = engine::round_half_even(c.object(v.door).position().x);
+    c.tap(v.door);
+    if (!c.run_until(
+            "the door leads into the department", [&] { return c.in_scene(v.scene); },
+            testing_support::frames(6)))
         return;
-    }
     c.h().step(2);
     EXPECT_EQ(c.h()->settings().get_string("player_x"), std::to_string(door_x));
     const std::string facing = c.h()->settings().get_string("player_scale");
@@ -129,8 +98,8 @@ void play_department(Child& c, const Visit& v, std::vector<Picked>& picked) {
     // The list's two own rows show the goods to find; the shelf goods are matched by picture.
     std::vector<engine::Object*> goods;
     for (const char* row : {"row_0", "row_1"}) {
-        const engine::Sprite* wanted = c.sprite_of(*child_named(c.get(row), "item"));
-        for (const auto& good : c.get("btn").children())
+        const engine::Sprite* wanted = c.sprite_of(*child_named(c.object(row), "item"));
+        for (const auto& good : c.object("btn").children())
             if (c.sprite_of(*good) == wanted) goods.push_back(good.get());
     }
     if (goods.size() != 2) {
@@ -139,14 +108,14 @@ void play_department(Child& c, const Visit& v, std::vector<Picked>& picked) {
     }
     EXPECT_NE(goods[0], goods[1]);
     engine::Object* other = nullptr;
-    for (const auto& good : c.get("btn").children())
+    for (const auto& good : c.object("btn").children())
         if (good.get() != goods[0] && good.get() != goods[1]) other = good.get();
 
     // The other five departments of the trip are listed below, ticked when already finished.
     int listed_others = 0, ticked_others = 0, finished_others = 0;
     for (const lvlDetails& d : c.trip().lvl_details) finished_others += d.active && d.finish;
     for (const char* panel : {"panel_2", "panel_3", "panel_4", "panel_5", "panel_6"}) {
-        engine::Object& p = c.get(panel);
+        engine::Object& p = c.object(panel);
         if (!p.active_in_hierarchy()) continue;
         ++listed_others;
         const engine::Sprite* shown = c.sprite_of(*child_named(p, "slot"));
@@ -170,22 +139,22 @@ void play_department(Child& c, const Visit& v, std::vector<Picked>& picked) {
     c.tap(*other);
     const int crosses =
         c.played_since(before_wrong,
-                       c.get("wrong").get_component<engine::AudioSource>()->clip->path) +
+                       c.object("wrong").get_component<engine::AudioSource>()->clip->path) +
         c.played_since(before_wrong,
-                       c.get("wrong1").get_component<engine::AudioSource>()->clip->path);
+                       c.object("wrong1").get_component<engine::AudioSource>()->clip->path);
     EXPECT_GE(crosses, 1) << "no cross sound";
     EXPECT_EQ(c.sounds_so_far(), before_wrong + 1);
-    const bool cross_on_good = c.get("wrong").position().xy() == other->position().xy() ||
-                               c.get("wrong1").position().xy() == other->position().xy();
+    const bool cross_on_good = c.object("wrong").position().xy() == other->position().xy() ||
+                               c.object("wrong1").position().xy() == other->position().xy();
     EXPECT_TRUE(cross_on_good);
-    EXPECT_EQ(c.sprite_of(c.get("img")), nullptr) << "a wrong good flew";
+    EXPECT_EQ(c.sprite_of(c.object("img")), nullptr) << "a wrong good flew";
     c.h().run_seconds(1.2f);
-    EXPECT_EQ(c.get("wrong").position().x, -50);
-    EXPECT_EQ(c.get("wrong1").position().x, -50);
+    EXPECT_EQ(c.object("wrong").position().x, -50);
+    EXPECT_EQ(c.object("wrong1").position().x, -50);
 
     // The first good flies to the middle and into its row, which gets its tick.
     auto ticked = [&](int row) {
-        return c.get("tick_" + std::to_string(row))
+        return c.object("tick_" + std::to_string(row))
             .get_component<engine::SpriteRenderer>()
             ->enabled();
     };
@@ -196,9 +165,10 @@ void play_department(Child& c, const Visit& v, std::vector<Picked>& picked) {
         const int voice = c.h().times_played(picked.back().voice->path);
         c.tap(good);
         EXPECT_EQ(c.h().times_played(picked.back().voice->path), voice + 1);
-        EXPECT_EQ(c.sprite_of(c.get("img")), picked.back().sprite) << "row " << row;
+        EXPECT_EQ(c.sprite_of(c.object("img")), picked.back().sprite) << "row " << row;
         if (row == 1) break;
-        EXPECT_TRUE(c.run_until([&] { return ticked(0); }, 12)) << "row 0 never ticked";
+        c.run_until(
+            "row 0 is ticked", [&] { return ticked(0); }, testing_support::frames(12));
         EXPECT_FALSE(ticked(1));
 
         // Tapped again once picked: "alreadyBot" and nothing else.
@@ -209,29 +179,31 @@ void play_department(Child& c, const Visit& v, std::vector<Picked>& picked) {
         ASSERT_EQ(played.size(), before + 1)
             << "a picked good tapped again played more than one sound";
         EXPECT_EQ(played.back().clip,
-                  c.get("alreadyBot").get_component<engine::AudioSource>()->clip->path);
-        EXPECT_EQ(c.sprite_of(c.get("img")), nullptr) << "a picked good flew again";
+                  c.object("alreadyBot").get_component<engine::AudioSource>()->clip->path);
+        EXPECT_EQ(c.sprite_of(c.object("img")), nullptr) << "a picked good flew again";
         EXPECT_FALSE(ticked(1));
     }
 
     // The second row: the party, then the loader takes the child back to the floor.
     const std::string party_clip =
-        c.get("aud_party").get_component<engine::AudioSource>()->clip->path;
+        c.object("aud_party").get_component<engine::AudioSource>()->clip->path;
     const int party = c.h().times_played(party_clip);
-    EXPECT_TRUE(c.run_until([&] { return ticked(1); }, 12)) << "row 1 never ticked";
-    EXPECT_TRUE(c.run_until([&] { return c.h().times_played(party_clip) > party; }, 2))
-        << "no party";
+    c.run_until(
+        "row 1 is ticked", [&] { return ticked(1); }, testing_support::frames(12));
+    c.run_until(
+        "the party sounds", [&] { return c.h().times_played(party_clip) > party; },
+        testing_support::frames(2));
     c.floor_entered_at = c.sounds_so_far();
-    if (!c.run_until([&] { return c.in_scene(floor_scene); }, 12)) {
-        ADD_FAILURE() << "the loader did not take the child back to the floor";
+    if (!c.run_until(
+            "the loader takes the child back to the floor", [&] { return c.in_scene(floor_scene); },
+            testing_support::frames(12)))
         return;
-    }
     c.h().step();  // the floor's objects start
 
     // The cart stands where it stopped at the door, facing the same way.
-    engine::Object& cart = c.get("Player_Trolly");
+    engine::Object& cart = c.object("Player_Trolly");
     EXPECT_TRUE(cart.active_in_hierarchy());
-    EXPECT_FALSE(c.get("Front_Player").active_in_hierarchy());
+    EXPECT_FALSE(c.object("Front_Player").active_in_hierarchy());
     EXPECT_EQ(cart.position().x, door_x);
     EXPECT_FLOAT_EQ(cart.position().y, -3.5f);
     EXPECT_EQ(std::to_string(static_cast<int>(cart.transform.scale.x)), facing);
@@ -240,7 +212,8 @@ void play_department(Child& c, const Visit& v, std::vector<Picked>& picked) {
 // The cart's goods slots in hierarchy order.
 std::vector<engine::Object*> cart_slots(Child& c) {
     std::vector<engine::Object*> slots;
-    for (auto* fall : c.get("Player_Trolly").get_components_in_children<engine::SpriteRenderer>())
+    for (auto* fall :
+         c.object("Player_Trolly").get_components_in_children<engine::SpriteRenderer>())
         if (fall->object().name() == "item") slots.push_back(&fall->object());
     return slots;
 }
@@ -293,19 +266,21 @@ TEST(ShelfPlay, BothShelfDepartmentsFromTheFloorAndBack) {
     Child c;
     ASSERT_TRUE(c.h()->scenes().load_now("0_PlayGameScene"));
     c.h().step();
-    c.tap(c.button("btn_play"));
-    ASSERT_TRUE(c.run_until([&] { return c.in_scene(floor_scene); }, 10))
-        << "play did not open the floor";
+    c.tap("btn_play");
+    ASSERT_TRUE(c.run_until(
+        "play opens the floor", [&] { return c.in_scene(floor_scene); },
+        testing_support::frames(10)));
     c.h().step();
     ASSERT_TRUE(c.record(toys.door) && c.record(toys.door)->active)
         << "seed no longer lists the toys";
     ASSERT_TRUE(c.record(daily.door) && c.record(daily.door)->active)
         << "seed no longer lists daily products";
 
-    c.tap(c.button("Cart_1"));
-    ASSERT_TRUE(c.get("Player_Trolly").active_in_hierarchy());
-    ASSERT_TRUE(c.run_until([&] { return c.get("Button_R").active_in_hierarchy(); }, 8))
-        << "the shopping list did not go away";
+    c.tap("Cart_1");
+    ASSERT_TRUE(c.object("Player_Trolly").active_in_hierarchy());
+    ASSERT_TRUE(c.run_until(
+        "the shopping list goes away", [&] { return c.object("Button_R").active_in_hierarchy(); },
+        testing_support::frames(8)));
 
     std::vector<Picked> goods;
     play_department(c, toys, goods);
@@ -346,7 +321,7 @@ TEST(ShelfPlay, BothShelfDepartmentsFromTheFloorAndBack) {
     ASSERT_EQ(expected.size(), 6u);
     const engine::Color grey{90 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1};
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        engine::Object& entry = c.get("entry_" + std::to_string(i + 1));
+        engine::Object& entry = c.object("entry_" + std::to_string(i + 1));
         auto* pic = child_named(entry, "pic")->get_component<engine::Image>();
         EXPECT_EQ(pic->sprite, expected[i]->img) << entry.name();
         EXPECT_EQ(pic->color == grey, expected[i]->finish) << entry.name();

@@ -9,6 +9,11 @@
 
 namespace testing_support {
 
+StoreDriver::StoreDriver(std::uint32_t seed)
+    : owned_(std::make_unique<Harness>(seed)), h_(*owned_) {
+    if (!world().scenes().load_build_list()) ADD_FAILURE() << "the game's build list did not load";
+}
+
 engine::Object* StoreDriver::find(std::string_view name) {
     if (engine::Object* active = world().find(name)) return active;
     return world().find_any(name);

@@ -3,8 +3,8 @@
 // events on the input path the backends use, so the interface, the raycaster and the gesture
 // handling all take part exactly as on a device. Nothing here calls a behaviour's operations.
 //
-//   testing_support::Harness h(seed);
-//   testing_support::StoreDriver store(h);
+//   testing_support::StoreDriver store(seed);               // the game's content, build list read
+//   store.world().scenes().load_now("0_PlayGameScene");
 //   store.tap("btn_play");                                // an interface element, by name
 //   store.run_until("the floor opens", [&] { return store.in_scene("...MainLevel"); },
 //                   testing_support::frames(10));         // fails the test on the limit
@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,7 +34,10 @@ inline int frames(float seconds) {
 
 class StoreDriver {
   public:
+    // Drives a harness the test owns.
     explicit StoreDriver(Harness& harness) : h_(harness) {}
+    // Drives a harness of its own on the game's content, with the build list read.
+    explicit StoreDriver(std::uint32_t seed);
 
     Harness& harness() { return h_; }
     engine::World& world() { return h_.world(); }
@@ -91,6 +96,7 @@ class StoreDriver {
     [[noreturn]] void missing_component(std::string_view name);
     void gave_up(std::string_view what, int frame_limit);
 
+    std::unique_ptr<Harness> owned_;
     Harness& h_;
 };
 

@@ -20,11 +20,10 @@ inline constexpr const char* floor_scene = "Cart_Selection+MainLevel";
 // A store driver on its own harness, with the floor's own ways in.
 class Floor : public testing_support::StoreDriver {
   public:
-    explicit Floor(std::uint32_t seed = 1)
-        : Floor(std::make_unique<testing_support::Harness>(seed)) {}
+    explicit Floor(std::uint32_t seed = 1) : StoreDriver(seed) {}
 
-    testing_support::Harness& h() { return *h_; }
-    engine::World& w() { return h_->world(); }
+    testing_support::Harness& h() { return harness(); }
+    engine::World& w() { return world(); }
 
     // Loads the floor now and runs its first frame.
     void load() {
@@ -79,15 +78,6 @@ class Floor : public testing_support::StoreDriver {
         for (lvlDetails& d : trip().lvl_details)
             if (scr_level_ctrl::level_name_of(d) == level) d.finish = true;
     }
-
-  private:
-    // The harness is made before the driver that holds it, and outlives it.
-    explicit Floor(std::unique_ptr<testing_support::Harness> h)
-        : StoreDriver(*h), h_(std::move(h)) {
-        h_->world().scenes().load_build_list();
-    }
-
-    std::unique_ptr<testing_support::Harness> h_;
 };
 
 }  // namespace floor_test

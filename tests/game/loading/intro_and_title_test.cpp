@@ -12,6 +12,7 @@
 #include "game/loading/Menu.h"
 #include "game/trip/scr_clearPreaf.h"
 #include "tests/support/harness.h"
+#include "tests/support/store_driver.h"
 
 namespace {
 
@@ -88,9 +89,7 @@ TEST(TitleScene, ResetsTheTripWelcomesAndPlaySwapsToTheLoadingPanel) {
     EXPECT_FALSE(loading->active_self());
 
     // A child's tap in the middle of the play button.
-    auto* button = h->find("btn_play")->get_component<engine::UiRect>();
-    engine::Rect r = button->screen_rect();
-    h.tap_screen({r.x + r.width / 2, r.y + r.height / 2});
+    testing_support::StoreDriver(h).tap("btn_play");
     EXPECT_EQ(h.times_played("audio/title/play.ogg"), 1);
     EXPECT_FALSE(panel->active_self());
     EXPECT_TRUE(loading->active_self());

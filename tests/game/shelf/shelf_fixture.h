@@ -9,12 +9,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_raycaster_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/shelf/scr_scrollMenu.h"
 #include "game/shelf/shelf_picking_game.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/harness.h"
+#include "tests/support/store_driver.h"
 
 namespace shelf_test {
 
@@ -34,17 +34,17 @@ struct TripRecord {
     bool finish;
 };
 
-class ShelfScene {
+// A store driver on its own harness, with the shelf's own ways in.
+class ShelfScene : public testing_support::StoreDriver {
   public:
     // With `trip`, a trip controller holding those records is alive before the scene opens.
     explicit ShelfScene(const Department& d, std::uint32_t seed = 1,
                         const std::vector<TripRecord>* trip = nullptr)
-        : dept(d), h(std::make_unique<testing_support::Harness>(seed)) {
-        world().scenes().load_build_list();
+        : StoreDriver(seed), dept(d) {
         if (trip) {
             engine::Object& holder = world().create_object("level_ctrl");
             auto* ctrl = holder.add_component<scr_level_ctrl>();
-            h->step();
+            harness().step();
             for (const TripRecord& r : *trip) {
                 lvlDetails record;
                 record.name = r.name;
@@ -59,17 +59,10 @@ class ShelfScene {
             for (const std::string& line : world().log().lines()) log += line + "\n";
             ADD_FAILURE() << d.scene << " did not load:\n" << log;
         }
-        h->step();
+        harness().step();
     }
 
-    engine::World& world() { return h->world(); }
-    testing_support::Harness& harness() { return *h; }
-    engine::Object& obj(std::string_view name) {
-        engine::Object* o = world().find_any(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
-    ShelfPickingGame& game() { return *obj("game_ctrl").get_component<ShelfPickingGame>(); }
+    ShelfPickingGame& game() { return component<ShelfPickingGame>("game_ctrl"); }
     scr_level_ctrl* trip() { return scr_level_ctrl::find(world()); }
 
     // The goods that the two own rows ask for, row 0 first.
@@ -77,7 +70,7 @@ class ShelfScene {
         std::vector<engine::Object*> out;
         for (auto& slot : game().places)
             if (slot && slot->object().name() == "item")
-                for (const auto& good : obj("btn").children())
+                for (const auto& good : object("btn").children())
                     if (good->get_component<engine::SpriteRenderer>()->sprite == slot->sprite)
                         out.push_back(good.get());
         return out;
@@ -85,35 +78,18 @@ class ShelfScene {
     // A good of the shelf that is not on the list.
     engine::Object* non_target() {
         auto t = targets();
-        for (const auto& good : obj("btn").children())
+        for (const auto& good : object("btn").children())
             if (good.get() != t.at(0) && good.get() != t.at(1)) return good.get();
         return nullptr;
     }
-    void tap(engine::Object& o) {
-        engine::Camera* cam = engine::Camera::main(world());
-        h->tap_screen(cam->world_to_screen(o.position().xy()));
-    }
-    // Steps until `done` holds; false when `seconds` of game time pass first.
-    template <class Done>
-    bool run_until(Done done, float seconds = 12) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            h->step();
-        }
-        return done();
-    }
     bool raycaster_blocked() {
-        auto* rc = obj("Main Camera").get_component<engine::PhysicsRaycaster2D>();
-        return !rc->enabled();
+        return !component<engine::PhysicsRaycaster2D>("Main Camera").enabled();
     }
     bool tick_shown(int row) {
-        return obj("tick_" + std::to_string(row))
-            .get_component<engine::SpriteRenderer>()
-            ->enabled();
+        return component<engine::SpriteRenderer>("tick_" + std::to_string(row)).enabled();
     }
 
     const Department& dept;
-    std::unique_ptr<testing_support::Harness> h;
 };
 
 }  // namespace shelf_test

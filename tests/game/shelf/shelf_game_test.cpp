@@ -45,7 +45,7 @@ TEST(ShelfTargets, TwoDifferentGoodsNeverTheFirstAndOnlyTheFirstPulsesAtOnce) {
             s.harness().run_seconds(0.3f);
             EXPECT_NE(t[1]->get_component<scr_blink>(), nullptr);
             int pulsing = 0;
-            for (const auto& good : s.obj("btn").children())
+            for (const auto& good : s.object("btn").children())
                 pulsing += good->get_component<scr_blink>() != nullptr;
             EXPECT_EQ(pulsing, 2);
         }
@@ -129,8 +129,8 @@ TEST(ShelfTaps, AWrongGoodShowsACrossThereForOneSecondAndChangesNothingElse) {
     engine::Object* wrong_good = s.non_target();
     ASSERT_NE(wrong_good, nullptr);
     s.tap(*wrong_good);
-    engine::Object& a = s.obj("wrong");
-    engine::Object& b = s.obj("wrong1");
+    engine::Object& a = s.object("wrong");
+    engine::Object& b = s.object("wrong1");
     engine::Object& shown = a.position().x > -49 ? a : b;
     EXPECT_EQ(shown.position().xy(), wrong_good->position().xy());
     EXPECT_EQ(s.harness().times_played("audio/shelf/wrong.ogg"), 1);
@@ -153,9 +153,9 @@ TEST(ShelfTaps, TheFlightGoesToTheMiddleRestsThenShrinksExactlyOntoItsRowAndTick
         SCOPED_TRACE(c.d->scene);
         ShelfScene s(*c.d, c.seed);
         engine::Object* good = s.targets().at(1);
-        engine::Object& img = s.obj("img");
+        engine::Object& img = s.object("img");
         auto* picture = img.get_component<engine::SpriteRenderer>();
-        auto* backdrop = s.obj("bg_black").get_component<engine::SpriteRenderer>();
+        auto* backdrop = s.object("bg_black").get_component<engine::SpriteRenderer>();
         const engine::Vec3 good_scale = good->transform.scale;
 
         s.tap(*good);
@@ -168,7 +168,9 @@ TEST(ShelfTaps, TheFlightGoesToTheMiddleRestsThenShrinksExactlyOntoItsRowAndTick
         EXPECT_LT(img.transform.scale.x, good_scale.x * 0.5f + 0.1f);
 
         // Grows on its way to the middle, over a darkening shop.
-        ASSERT_TRUE(s.run_until([&] { return s.game().s_movement.empty(); }, 3));
+        ASSERT_TRUE(s.run_until(
+            "the good's flight ends", [&] { return s.game().s_movement.empty(); },
+            testing_support::frames(3)));
         const std::string tall = good->name();
         const float centre = c.d == &daily                                            ? 2
                              : (tall == "Toys Sprite_18" || tall == "Toys Sprite_19") ? 1.5f
@@ -189,13 +191,17 @@ TEST(ShelfTaps, TheFlightGoesToTheMiddleRestsThenShrinksExactlyOntoItsRowAndTick
         EXPECT_TRUE(s.raycaster_blocked());
         EXPECT_FALSE(good->get_component<engine::AudioSource>()->enabled())
             << "picked one second after the tap";
-        ASSERT_TRUE(s.run_until([&] { return s.game().s_movement == "to_pos"; }, 0.3f));
+        ASSERT_TRUE(s.run_until(
+            "the good flies to its row", [&] { return s.game().s_movement == "to_pos"; },
+            testing_support::frames(0.3f)));
 
         // Lands exactly on its row (the second row) with its scale used up, then the tick shows.
         engine::Object& slot =
             s.game().places.at(static_cast<std::size_t>(s.game().img_no))->object();
         EXPECT_EQ(slot.name(), "item");
-        ASSERT_TRUE(s.run_until([&] { return s.game().s_movement == "final_scale"; }, 3));
+        ASSERT_TRUE(s.run_until(
+            "the good settles in its row", [&] { return s.game().s_movement == "final_scale"; },
+            testing_support::frames(3)));
         EXPECT_EQ(img.position().x, slot.position().x);
         EXPECT_LE(img.transform.scale.x, 0.0f);
         EXPECT_FALSE(s.tick_shown(1));
@@ -209,7 +215,7 @@ TEST(ShelfTaps, TheFlightGoesToTheMiddleRestsThenShrinksExactlyOntoItsRowAndTick
         EXPECT_LT(backdrop->color.a, 0.01f);
         EXPECT_EQ(s.harness().times_played("audio/shelf/tick.ogg"), 2);
         EXPECT_EQ(s.harness().times_played("audio/shelf/star_fx.ogg"), c.d == &toys ? 1 : 0);
-        EXPECT_TRUE(s.obj("tick_1").get_component<engine::ParticleSystem>()->is_playing());
+        EXPECT_TRUE(s.object("tick_1").get_component<engine::ParticleSystem>()->is_playing());
     }
 }
 
@@ -217,10 +223,11 @@ TEST(ShelfTaps, APickedGoodTappedAgainOnlySaysItIsAlreadyThere) {
     ShelfScene s(daily, 9, &trip_with_both);
     engine::Object* good = s.targets().at(0);
     s.tap(*good);
-    ASSERT_TRUE(s.run_until([&] { return s.tick_shown(0); }));
+    ASSERT_TRUE(s.run_until(
+        "row 0 is ticked", [&] { return s.tick_shown(0); }, testing_support::frames(12)));
     const int voice_plays =
         s.harness().times_played(good->get_component<engine::AudioSource>()->clip->path);
-    const engine::Vec3 img_at = s.obj("img").position();
+    const engine::Vec3 img_at = s.object("img").position();
 
     s.tap(*good);
     EXPECT_EQ(s.harness().times_played("audio/shelf/already.ogg"), 1);
@@ -229,7 +236,7 @@ TEST(ShelfTaps, APickedGoodTappedAgainOnlySaysItIsAlreadyThere) {
     EXPECT_EQ(s.harness().times_played("audio/shelf/wrong.ogg"), 0);
     EXPECT_TRUE(s.game().s_movement.empty());
     EXPECT_FALSE(s.raycaster_blocked());
-    EXPECT_EQ(s.obj("img").position(), img_at);
+    EXPECT_EQ(s.object("img").position(), img_at);
     EXPECT_FALSE(s.tick_shown(1));
     s.harness().run_seconds(6);
     EXPECT_TRUE(s.trip()->cart_item.empty());
@@ -244,10 +251,14 @@ TEST(ShelfCompletion, BothRowsTickedPutBothGoodsInTheCartAndMarkTheDepartmentFin
         const float shelf_scale[2] = {t[0]->transform.scale.x, t[1]->transform.scale.x};
         // The second row first: the cart still lists row 0's good first.
         for (engine::Object* good : {t[1], t[0]}) {
-            s.run_until([&] { return !s.raycaster_blocked(); });
+            s.run_until(
+                "taps are open again", [&] { return !s.raycaster_blocked(); },
+                testing_support::frames(12));
             s.tap(*good);
             ASSERT_EQ(s.game().s_movement, "center");
-            ASSERT_TRUE(s.run_until([&] { return !s.raycaster_blocked(); }));
+            ASSERT_TRUE(s.run_until(
+                "taps are open again", [&] { return !s.raycaster_blocked(); },
+                testing_support::frames(12)));
         }
         scr_level_ctrl* trip = s.trip();
         ASSERT_EQ(trip->cart_item.size(), 2u);
@@ -265,17 +276,19 @@ TEST(ShelfCompletion, BothRowsTickedPutBothGoodsInTheCartAndMarkTheDepartmentFin
         EXPECT_EQ(s.harness().times_played("audio/shelf/party.ogg"), 1);
         EXPECT_EQ(s.harness().times_played("audio/shelf/well_done.ogg"), 1);
         EXPECT_EQ(s.harness().times_played("audio/shelf/cheer.ogg"), 1);
-        EXPECT_TRUE(s.obj("partyR").get_component<engine::ParticleSystem>()->is_playing());
-        EXPECT_TRUE(s.obj("partyL").get_component<engine::ParticleSystem>()->is_playing());
+        EXPECT_TRUE(s.object("partyR").get_component<engine::ParticleSystem>()->is_playing());
+        EXPECT_TRUE(s.object("partyL").get_component<engine::ParticleSystem>()->is_playing());
 
-        engine::Object& loader = s.obj("loader_screen");
+        engine::Object& loader = s.object("loader_screen");
         s.harness().run_seconds(3.9f);
         EXPECT_FALSE(loader.active_self());
         EXPECT_FALSE(s.harness().logged("Cart_Selection+MainLevel"));
-        ASSERT_TRUE(s.run_until([&] { return loader.active_self(); }, 0.2f));
-        EXPECT_FALSE(s.obj("img").active_self());
-        EXPECT_FALSE(s.obj("partyR").active_self());
-        EXPECT_FALSE(s.obj("bg_black").get_component<engine::SpriteRenderer>()->enabled());
+        ASSERT_TRUE(s.run_until(
+            "the loader screen shows", [&] { return loader.active_self(); },
+            testing_support::frames(0.2f)));
+        EXPECT_FALSE(s.object("img").active_self());
+        EXPECT_FALSE(s.object("partyR").active_self());
+        EXPECT_FALSE(s.object("bg_black").get_component<engine::SpriteRenderer>()->enabled());
         EXPECT_EQ(trip->cart_item.size(), 2u) << "the goods are added once";
     }
 }
@@ -284,9 +297,13 @@ TEST(ShelfCompletion, WithoutATripTheGameStillEndsAndLeavesTheDepartment) {
     ShelfScene s(toys, 4);
     for (engine::Object* good : s.targets()) {
         s.tap(*good);
-        ASSERT_TRUE(s.run_until([&] { return !s.raycaster_blocked(); }));
+        ASSERT_TRUE(s.run_until(
+            "taps are open again", [&] { return !s.raycaster_blocked(); },
+            testing_support::frames(12)));
     }
     EXPECT_TRUE(s.harness().logged("not added to the cart"));
-    engine::Object& loader = s.obj("loader_screen");
-    EXPECT_TRUE(s.run_until([&] { return loader.active_self(); }, 4.1f));
+    engine::Object& loader = s.object("loader_screen");
+    EXPECT_TRUE(s.run_until(
+        "the loader screen shows", [&] { return loader.active_self(); },
+        testing_support::frames(4.1f)));
 }

@@ -69,7 +69,7 @@ TEST(ShelfList, OtherDepartmentsFillTheRowsInTripOrderWithTheirCheckMarks) {
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
             const std::string row = "panel_" + std::to_string(i + 2);
             SCOPED_TRACE(row);
-            engine::Object& panel = s.obj(row);
+            engine::Object& panel = s.object(row);
             auto* slot = panel.find_child("slot")->get_component<engine::SpriteRenderer>();
             auto* check = panel.find_child("check_" + std::to_string(i + 2))
                               ->get_component<engine::SpriteRenderer>();
@@ -84,8 +84,8 @@ TEST(ShelfList, OtherDepartmentsFillTheRowsInTripOrderWithTheirCheckMarks) {
             EXPECT_EQ(check->enabled(), c.rows[i].checked);
         }
         // The own rows stay, whatever the trip.
-        EXPECT_TRUE(s.obj("row_0").active_in_hierarchy());
-        EXPECT_TRUE(s.obj("row_1").active_in_hierarchy());
+        EXPECT_TRUE(s.object("row_0").active_in_hierarchy());
+        EXPECT_TRUE(s.object("row_1").active_in_hierarchy());
         EXPECT_EQ(s.targets().size(), 2u);
         EXPECT_FALSE(s.tick_shown(0));
         EXPECT_FALSE(s.tick_shown(1));
