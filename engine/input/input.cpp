@@ -27,9 +27,11 @@ void Input::apply(const RawInputEvent& e) {
             real_touch_seen_ = true;
             auto it = finger(e.id);
             if (it == fingers_.end()) {
-                fingers_.push_back({e.id, e.position, e.position, true, false, false, false});
+                fingers_.push_back(
+                    {e.id, e.position, e.position, e.position, true, false, false, false});
             } else {  // a lost "up": treat as the same finger pressing again
                 it->position = e.position;
+                it->press_position = e.position;
                 it->up_this_frame = false;
             }
             break;
@@ -54,6 +56,7 @@ void Input::apply(const RawInputEvent& e) {
         }
         case K::mouse_down:
             mouse_position_ = e.position;
+            mouse_press_position_ = e.position;
             mouse_went_down_ = true;
             mouse_held_ = true;
             break;
@@ -97,6 +100,8 @@ void Input::begin_frame() {
         t.id = f.id;
         t.position = f.position;
         t.delta = f.position - f.last_position;
+        t.press_position = f.press_position;
+        t.began_this_frame = f.down_this_frame;
         if (f.up_this_frame)
             t.phase = f.cancelled ? TouchPhase::cancelled : TouchPhase::ended;
         else if (f.down_this_frame)
@@ -114,10 +119,13 @@ void Input::begin_frame() {
             t.id = 0;
             t.position = mouse_position_;
             t.delta = mouse_position_ - mouse_last_position_;
-            if (mouse_went_down_ && !mouse_was_held)
-                t.phase = TouchPhase::began, t.delta = {};
-            else if (mouse_went_up_)
+            t.press_position = mouse_press_position_;
+            t.began_this_frame = mouse_went_down_ && !mouse_was_held;
+            // A click within one frame ends at once: it has no later frame to end in.
+            if (mouse_went_up_)
                 t.phase = TouchPhase::ended;
+            else if (t.began_this_frame)
+                t.phase = TouchPhase::began, t.delta = {};
             else if (!(t.delta == Vec2{}))
                 t.phase = TouchPhase::moved;
             else
@@ -126,6 +134,7 @@ void Input::begin_frame() {
         }
     }
     if (fingers_.empty()) real_touch_seen_ = false;
+    gesture_.update(touches_);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/pointer_gesture.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ struct Touch {
     Vec2 position;
     Vec2 delta;  // movement since the last frame, in pixels
     TouchPhase phase = TouchPhase::began;
+    Vec2 press_position;            // where it went down
+    bool began_this_frame = false;  // also when it ended in the same frame (phase ended)
 };
 
 enum class Key : std::uint8_t {
@@ -77,6 +80,9 @@ class Input {
     Vec2 screen_to_world(Vec2 screen) const { return to_world_ ? to_world_(screen) : screen; }
     void set_screen_to_world(std::function<Vec2(Vec2)> mapping) { to_world_ = std::move(mapping); }
 
+    // The first touch from its press to its release: what taps, clicks and drags read.
+    const PointerGesture& gesture() const { return gesture_; }
+
     // When set (desktop), the left mouse button acts as the first touch.
     void set_mouse_as_touch(bool on) { mouse_as_touch_ = on; }
 
@@ -92,6 +98,7 @@ class Input {
         int id;
         Vec2 position;
         Vec2 last_position;
+        Vec2 press_position;
         bool down_this_frame;
         bool up_this_frame;
         bool cancelled;
@@ -104,8 +111,10 @@ class Input {
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::vector<Key> keys_down_;
+    PointerGesture gesture_;
     Vec2 mouse_position_;
     Vec2 mouse_last_position_;
+    Vec2 mouse_press_position_;
     bool mouse_went_down_ = false;
     bool mouse_held_ = false;
     bool mouse_went_up_ = false;

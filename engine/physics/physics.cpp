@@ -95,9 +95,8 @@ struct Physics::Impl {
     std::vector<Ref<PhysicsRaycaster2D>> raycasters;
 
     struct Press {
-        bool active = false;
-        int touch_id = 0;
-        Ref<Object> object;  // under the press; may be empty (pressed on nothing)
+        bool active = false;  // pressed off the interface while a raycaster listened
+        Ref<Object> object;   // under the press; may be empty (pressed on nothing)
     } press;
 
     struct TriggerPair {
@@ -447,32 +446,23 @@ void Physics::handle_taps() {
         m.press.active = false;
         return;
     }
-    Ref<PhysicsRaycaster2D> still(raycaster);
     Camera* camera = raycaster->camera();
     if (!camera) return;
     Input& input = world().input();
-    for (int i = 0; i < input.touch_count(); ++i) {
-        const Touch t = input.touch(i);
-        if (m.press.active && t.id == m.press.touch_id &&
-            (t.phase == TouchPhase::ended || t.phase == TouchPhase::cancelled)) {
-            m.press.active = false;
-            Object* pressed = m.press.object.get();
-            if (t.phase == TouchPhase::cancelled || !pressed || input.is_over_ui(t.position))
-                continue;
-            Collider2D* under = overlap_point(camera->screen_to_world(t.position));
-            if (under && &under->object() == pressed) tap(*pressed);
-            // The tap's bindings may have switched the raycaster off or changed the scene.
-            if (!still || !still->is_active_and_enabled()) return;
-            camera = still->camera();
-            if (!camera) return;
-        } else if (!m.press.active && t.phase == TouchPhase::began &&
-                   !input.is_over_ui(t.position)) {
-            Collider2D* under = overlap_point(camera->screen_to_world(t.position));
-            m.press.active = true;
-            m.press.touch_id = t.id;
-            m.press.object = under ? &under->object() : nullptr;
-        }
+    const PointerGesture& g = input.gesture();
+    // Press first, then release: a quick tap brings both within one frame.
+    if (g.went_down()) {
+        m.press.active = !input.is_over_ui(g.press_position());
+        Collider2D* under =
+            m.press.active ? overlap_point(camera->screen_to_world(g.press_position())) : nullptr;
+        m.press.object = under ? &under->object() : nullptr;
     }
+    if (!g.went_up() || !m.press.active) return;
+    m.press.active = false;
+    Object* pressed = m.press.object.get();
+    if (g.cancelled() || !pressed || input.is_over_ui(g.position())) return;
+    Collider2D* under = overlap_point(camera->screen_to_world(g.position()));
+    if (under && &under->object() == pressed) tap(*pressed);
 }
 
 void Physics::tap(Object& object) {

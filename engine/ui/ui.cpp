@@ -112,66 +112,52 @@ bool Ui::pointer_over_ui() const {
 }
 
 void Ui::begin_frame() {
-    Input& input = world().input();
-    if (input.touch_count() == 0) {
-        pressed_.reset();
-        drag_view_.reset();
-        dragging_ = false;
-        pointer_id_ = -1;
+    const PointerGesture& g = world().input().gesture();
+    if (!g.in_progress()) {
+        release();
         return;
     }
-    const Touch& t = input.touch(0);
-    auto button_of = [](Object* o) -> Button* {
-        Button* b = o ? o->get_component_in_parent<Button>() : nullptr;
-        return b && b->is_active_and_enabled() ? b : nullptr;
-    };
-    auto press = [&]() {
-        Object* hit = hit_test(t.position);
+    if (g.went_down()) {
+        Object* hit = hit_test(g.press_position());
         pressed_ = hit;
         ScrollView* view = hit ? hit->get_component_in_parent<ScrollView>() : nullptr;
         drag_view_ = view && view->is_active_and_enabled() ? view : nullptr;
         dragging_ = false;
-        press_position_ = t.position;
-        pointer_id_ = t.id;
-    };
-    switch (t.phase) {
-        case TouchPhase::began:
-            press();
-            break;
-        case TouchPhase::moved:
-        case TouchPhase::stationary:
-            if (t.id != pointer_id_) press();  // the first finger changed: start over
-            if (ScrollView* view = drag_view_.get()) {
-                if (!dragging_ && (t.position - press_position_).length() > drag_threshold) {
-                    dragging_ = true;
-                    view->drag_by(t.position - press_position_);
-                } else if (dragging_) {
-                    view->drag_by(t.delta);
-                }
-            }
-            break;
-        case TouchPhase::ended: {
-            if (t.id != pointer_id_) press();  // pressed and released within one frame
-            if (dragging_) {
-                if (ScrollView* view = drag_view_.get()) view->drag_by(t.delta);
-            } else {
-                Button* down = button_of(pressed_.get());
-                Button* up = button_of(hit_test(t.position));
-                if (down && down == up) down->click();
-            }
-            pressed_.reset();
-            drag_view_.reset();
-            dragging_ = false;
-            pointer_id_ = -1;
-            break;
-        }
-        case TouchPhase::cancelled:
-            pressed_.reset();
-            drag_view_.reset();
-            dragging_ = false;
-            pointer_id_ = -1;
-            break;
     }
+    if (g.cancelled()) {
+        release();
+        return;
+    }
+    if (!g.went_up()) {
+        if (ScrollView* view = drag_view_.get()) {
+            Vec2 travel = g.position() - g.press_position();
+            if (!dragging_ && travel.length() > drag_threshold) {
+                dragging_ = true;
+                view->drag_by(travel);
+            } else if (dragging_) {
+                view->drag_by(g.delta());
+            }
+        }
+        return;
+    }
+    if (dragging_) {
+        if (ScrollView* view = drag_view_.get()) view->drag_by(g.delta());
+    } else {
+        auto button_of = [](Object* o) -> Button* {
+            Button* b = o ? o->get_component_in_parent<Button>() : nullptr;
+            return b && b->is_active_and_enabled() ? b : nullptr;
+        };
+        Button* down = button_of(pressed_.get());
+        Button* up = button_of(hit_test(g.position()));
+        if (down && down == up) down->click();
+    }
+    release();
+}
+
+void Ui::release() {
+    pressed_.reset();
+    drag_view_.reset();
+    dragging_ = false;
 }
 
 void Ui::draw() {
@@ -215,10 +201,7 @@ void Ui::draw() {
 }
 
 void Ui::scene_changed() {
-    pressed_.reset();
-    drag_view_.reset();
-    dragging_ = false;
-    pointer_id_ = -1;
+    release();
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 // The interface service: pointer events and drawing of every canvas.
 //
-// begin_frame (order -10, before the world's raycaster): finds the topmost element under the
-// pointer that catches it (an enabled Image or Text with raycast_target, inside the clip of
-// its scroll views), turns a press and a release over the same Button into a click, drags
-// scroll views (a move beyond drag_threshold pixels after a press inside one cancels the
-// click) and answers Input::pointer_over_ui().
+// begin_frame (before the world's raycaster): finds the topmost element under the pointer
+// that catches it (an enabled Image or Text with raycast_target, inside the clip of its
+// scroll views), turns a press and a release of the pointer gesture (Input::gesture()) over
+// the same Button into a click, drags scroll views (a move beyond drag_threshold pixels after
+// a press inside one cancels the click) and answers Input::pointer_over_ui().
 // draw: appends the interface to world.draw_list().overlay, back to front by canvas
 // sorting order, then hierarchy order.
 #include <utility>
@@ -52,6 +52,7 @@ class Ui : public Service {
     void collect_from(Object& o, std::optional<Rect> clip, std::vector<Element>& out) const;
     // Fills sorted_ (drawing order); what it returns lives until the next call.
     const std::vector<Canvas*>& sort_canvases() const;
+    void release();  // forgets the press
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Element> elements_;  // reused each pass
@@ -62,8 +63,6 @@ class Ui : public Service {
     Ref<Object> pressed_;        // the element the pointer went down on
     Ref<ScrollView> drag_view_;  // the scroll view under the press
     bool dragging_ = false;
-    Vec2 press_position_;
-    int pointer_id_ = -1;
 };
 
 }  // namespace engine
