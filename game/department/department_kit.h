@@ -9,12 +9,14 @@
 //    loader art), tools/art/fix_gradient_units.py on content/art, and
 //    tools/scenes/floor_scene.py (its door, loader and entry on the floor).
 // 2. Its scene file, content/scenes/<scene>.json, made from the department parts of
-//    content/templates/ (see content/README.md, "Department scenes"): the camera, the list
-//    board, the party and the exit loader come from there; the file adds its backdrop, its
-//    own game objects and its controller. The controller's level name is a field set in the
-//    scene (`LevelName`), never a literal in its class.
+//    content/templates/department/ (see content/README.md, "Department scenes"): the
+//    camera, the list board, the picking pieces, the party and the exit loader come from
+//    there; the file adds its backdrop, its own game objects and its controller. The
+//    controller's level name is a field set in the scene (`LevelName`), never a literal in
+//    its class.
 // 3. Its behaviours in game/<area>/, which use this kit:
-//    - at start, fill the list with the trip's other departments:
+//    - at start, once its own rows show their goods (the fill takes every empty picture),
+//      fill the list with the trip's other departments:
 //        fn_addOtherLevels(world(), list_pictures, LevelName);
 //    - when the child is done, each good into the cart:
 //        scr_level_ctrl::add_goods_to_cart(world(), sprite, size, clip, LevelName);

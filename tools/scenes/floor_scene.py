@@ -1,6 +1,7 @@
 """Writes the store floor scene (content/scenes/Cart_Selection+MainLevel.json) and its
 animator controllers (content/anim/floor_*.json). Edit the layout here and run it again."""
 import json, os, sys
+from scene_objects import obj, sr
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 G = -3.5  # ground line
 
@@ -9,20 +10,6 @@ from departments import departments, entry_name  # noqa: E402
 
 DEPTS = departments()
 DOOR_X0, DOOR_DX, DOOR_S = 6.5, 4.5, 0.78
-
-def sr(sprite, layer="Default", order=0, **kw):
-    c = {"type": "SpriteRenderer", "sorting_layer": layer, "order": order}
-    if sprite: c["sprite"] = sprite
-    c.update(kw)
-    return c
-
-def obj(name, pos=None, comps=None, children=None, **kw):
-    o = {"name": name}
-    if pos is not None: o["position"] = pos
-    o.update(kw)
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
 
 def rect(amin, amax, pos=(0, 0), size=(100, 100), pivot=None):
     r = {"type": "UiRect", "anchor_min": list(amin), "anchor_max": list(amax),
