@@ -1,6 +1,10 @@
 # Runs the game on a virtual display for a number of frames, saves the last frame and checks
 # its pixels. Called by CTest with -D MINIMART=... -D CHECKER=... -D CHECKS=... -D WORK_DIR=...
 # -D SCENE=... -D XVFB_RUN=...
+if(NOT XVFB_RUN)
+  message(FATAL_ERROR "xvfb-run is missing, so the game cannot be run on a virtual display: "
+                      "install xvfb and xauth (tools/install-deps.sh)")
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/data")
 set(shot "${WORK_DIR}/shot.png")
