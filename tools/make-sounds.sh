@@ -214,6 +214,13 @@ publish whoosh.air shelf/whoosh
 gen tap synth 0.1 sine 2400:1600 fade l 0.001 0.1 0.098
 publish tap ui/tap
 
+# Title music: a slow, soft tune over a plucked bass, eight seconds that loop.
+arp music.tune pluck 0.5 0.9 3 7 10 7 12 10 7 5 3 7 10 15 12 10 7 3
+arp music.bass pluck 1.0 1.6 -21 -16 -14 -16 -21 -16 -14 -9
+mix music.raw music.tune music.bass
+sox -R -V1 "$(t music.raw)" "$(t music)" trim 0 8.0 lowpass 2500 fade q 0.02 8.0 0.3
+publish music title/music
+
 # ---------------------------------------------------------------- voices
 
 # espeak-ng, trimmed of lead-in and tail, long pauses inside a line shortened, and a line
@@ -259,6 +266,17 @@ mix cheer.raw cheer.crowd cheer.y0@0.05 cheer.y1@0.15 cheer.y2@0.3 cheer.y3@0.4 
   cheer.sq1@0.2 cheer.sq2@0.6
 s "$(t cheer.raw)" "$(t cheer)" trim 0 2.0 fade q 0 2.0 0.4
 publish cheer shelf/cheer
+
+# The kinds of sound the mix tells apart: every spoken line is a voice, the music is music,
+# everything else an effect.
+{
+  echo "# kind<TAB>clip, written by tools/make-sounds.sh; clips not listed are effects"
+  echo -e "music\taudio/title/music.$ext"
+  while IFS=$'\t' read -r folder name text; do
+    [[ -z $folder || $folder == \#* ]] && continue
+    echo -e "voice\taudio/$folder/$name.$ext"
+  done <"$table"
+} >"$out_dir/categories.txt"
 
 count=$(find "$out_dir" -name "*.$ext" | wc -l)
 size=$(du -sk "$out_dir" | cut -f1)

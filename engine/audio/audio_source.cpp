@@ -4,8 +4,30 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
+#include "engine/storage/settings.h"
 
 namespace engine {
+
+namespace {
+constexpr std::array<std::string_view, audio_category_count> category_names{"effects", "music",
+                                                                            "voice"};
+std::size_t index_of(AudioCategory category) {
+    return static_cast<std::size_t>(category);
+}
+}  // namespace
+
+std::string_view audio_category_name(AudioCategory category) {
+    return category_names[index_of(category)];
+}
+
+bool parse_audio_category(std::string_view word, AudioCategory& category) {
+    for (std::size_t i = 0; i < category_names.size(); ++i)
+        if (category_names[i] == word) {
+            category = static_cast<AudioCategory>(i);
+            return true;
+        }
+    return false;
+}
 
 ENGINE_REGISTER(AudioSource)
 void AudioSource::describe(ClassBuilder<AudioSource>& c) {
@@ -43,7 +65,8 @@ bool AudioSource::can_play() const {
 
 void AudioSource::start_now() {
     if (sound_) world().backend().stop_sound(sound_);
-    sound_ = world().backend().play_sound(*clip, volume, loop);
+    sound_ = world().backend().play_sound(
+        *clip, world().service<Audio>().mixed_volume(*clip, volume), loop);
 }
 
 void AudioSource::play() {
@@ -71,7 +94,9 @@ bool AudioSource::is_playing() const {
 
 void AudioSource::set_volume(float v) {
     volume = clamp01(v);
-    if (sound_) world().backend().set_sound_volume(sound_, volume);
+    if (sound_ && clip)
+        world().backend().set_sound_volume(sound_,
+                                           world().service<Audio>().mixed_volume(*clip, volume));
 }
 
 void Audio::after_update() {
@@ -89,7 +114,7 @@ void Audio::after_update() {
 }
 
 SoundId Audio::play_one_shot(const AudioClip& clip, float volume) {
-    return world().backend().play_sound(clip, volume, false);
+    return world().backend().play_sound(clip, mixed_volume(clip, volume), false);
 }
 
 void Audio::stop(SoundId sound) {
@@ -108,6 +133,68 @@ void Audio::remove(AudioSource& source) {
         AudioSource* s = r.get();
         return s == nullptr || s == &source;
     });
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::string Audio::volume_key(AudioCategory category) {
+    return "audio_" + std::string(audio_category_name(category)) + "_volume";
+}
+
+std::string Audio::on_key(AudioCategory category) {
+    return "audio_" + std::string(audio_category_name(category)) + "_on";
+}
+
+void Audio::load_mix() {
+    const Settings& settings = world().settings();
+    for (std::size_t i = 0; i < volumes_.size(); ++i) {
+        auto category = static_cast<AudioCategory>(i);
+        volumes_[i] = clamp01(settings.get_float(volume_key(category), 1));
+        on_[i] = settings.get_int(on_key(category), 1) != 0;
+    }
+    sound_on_ = settings.get_int(sound_on_key, 1) != 0;
+}
+
+float Audio::category_volume(AudioCategory category) const {
+    return volumes_[index_of(category)];
+}
+
+void Audio::set_category_volume(AudioCategory category, float volume) {
+    volumes_[index_of(category)] = clamp01(volume);
+    world().settings().set_float(volume_key(category), volumes_[index_of(category)]);
+    apply_mix();
+}
+
+bool Audio::category_on(AudioCategory category) const {
+    return on_[index_of(category)];
+}
+
+void Audio::set_category_on(AudioCategory category, bool on) {
+    on_[index_of(category)] = on;
+    world().settings().set_int(on_key(category), on ? 1 : 0);
+    apply_mix();
+}
+
+void Audio::set_sound_on(bool on) {
+    sound_on_ = on;
+    world().settings().set_int(sound_on_key, on ? 1 : 0);
+    apply_mix();
+}
+
+float Audio::mixed_volume(const AudioClip& clip, float volume) const {
+    const std::size_t i = index_of(clip.category);
+    if (!sound_on_ || !on_[i]) return 0;
+    return clamp01(volume) * volumes_[i];
+}
+
+void Audio::apply_mix() {
+    // Sounds already playing change at once, not only the next ones.
+    for (auto& r : sources_)
+        if (AudioSource* s = r.get())
+            if (s->sound_ && s->clip)
+                world().backend().set_sound_volume(s->sound_, mixed_volume(*s->clip, s->volume));
 }
 
 }  // namespace engine

@@ -9,6 +9,14 @@
 //
 // A disabled source, or one on an inactive object, stays silent (nothing logged). Disabling
 // or destroying a source stops its sound.
+//
+// The mix: what the backend hears is the source's volume times the volume of its clip's kind
+// (music, effects, voice), and nothing while that kind or the whole sound is switched off.
+// The mix is kept in the stored settings and read back when the world starts:
+//
+//   audio.set_category_volume(engine::AudioCategory::music, 0.4f);  // playing music too
+//   audio.set_sound_on(false);                                       // everything silent
+#include <array>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -34,6 +42,8 @@ class AudioSource : public Component {
     // True while a delayed play waits.
     bool is_pending() const { return pending_; }
     void set_volume(float v);
+    // The backend's id of the sound now playing; 0 when silent.
+    SoundId sound_id() const { return sound_; }
 
     void attached() override;
     void detached() override;
@@ -51,7 +61,7 @@ class AudioSource : public Component {
 
 class Audio : public Service {
   public:
-    explicit Audio(World& world) : Service(world) {}
+    explicit Audio(World& world) : Service(world) { load_mix(); }
     // Fires delayed plays whose game time has come.
     void after_update() override;
 
@@ -63,8 +73,27 @@ class Audio : public Service {
     void add(AudioSource& source);
     void remove(AudioSource& source);
 
+    float category_volume(AudioCategory category) const;
+    void set_category_volume(AudioCategory category, float volume);
+    bool category_on(AudioCategory category) const;
+    void set_category_on(AudioCategory category, bool on);
+    bool sound_on() const { return sound_on_; }
+    void set_sound_on(bool on);
+    // The volume the backend gets for a clip played at `volume`.
+    float mixed_volume(const AudioClip& clip, float volume) const;
+
+    // Stored-settings keys of the mix.
+    static std::string volume_key(AudioCategory category);
+    static std::string on_key(AudioCategory category);
+    static constexpr const char* sound_on_key = "audio_sound_on";
+
   private:
+    void load_mix();
+    void apply_mix();
     std::vector<Ref<AudioSource>> sources_;
+    std::array<float, audio_category_count> volumes_{1, 1, 1};
+    std::array<bool, audio_category_count> on_{true, true, true};
+    bool sound_on_ = true;
 };
 
 }  // namespace engine

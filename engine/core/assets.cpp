@@ -121,9 +121,38 @@ const AudioClip* Assets::clip(std::string_view content_path, bool report) {
     c->path = std::string(content_path);
     c->name = fs::path(c->path).stem().string();
     c->length_seconds = wav_length(*bytes);
+    c->category = category_of_clip(content_path);
     const AudioClip* result = c.get();
     clips_.emplace(std::string(content_path), std::move(c));
     return result;
+}
+
+AudioCategory Assets::category_of_clip(std::string_view content_path) {
+    if (!clip_categories_) {
+        clip_categories_.emplace();
+        std::string error;
+        // Optional: without the table every clip is an effect.
+        if (auto text = read_text("audio/categories.txt", &error)) {
+            std::istringstream lines(*text);
+            std::string line;
+            int number = 0;
+            while (std::getline(lines, line)) {
+                ++number;
+                if (line.empty() || line[0] == '#') continue;
+                std::istringstream fields(line);
+                std::string word, path;
+                AudioCategory category{};
+                if (!(fields >> word >> path) || !parse_audio_category(word, category)) {
+                    log_.write("assets: [audio/categories.txt] line " + std::to_string(number) +
+                               ": expected \"music|voice|effects <content path>\"");
+                    continue;
+                }
+                (*clip_categories_)[path] = category;
+            }
+        }
+    }
+    auto it = clip_categories_->find(content_path);
+    return it == clip_categories_->end() ? AudioCategory::effects : it->second;
 }
 
 const ObjectTemplate* Assets::object_template(std::string_view content_path, bool report) {

@@ -37,10 +37,14 @@ class Assets {
     std::optional<std::string> read_text(std::string_view content_path, std::string* error) const;
 
   private:
+    // The kind of each clip that is not an effect, read once from audio/categories.txt.
+    AudioCategory category_of_clip(std::string_view content_path);
+
     std::filesystem::path root_;
     Log& log_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+    std::optional<std::map<std::string, AudioCategory, std::less<>>> clip_categories_;
     std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
     std::map<std::string, bool, std::less<>> reported_missing_;
     void report_missing(std::string_view what, std::string_view path, std::string_view why,

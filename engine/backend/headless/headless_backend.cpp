@@ -14,7 +14,7 @@ SoundId HeadlessBackend::play_sound(const AudioClip& clip, float volume, bool lo
     SoundId id = next_id_++;
     // Clips of unknown length count as playing for one second.
     double length = clip.length_seconds > 0 ? clip.length_seconds : 1.0;
-    playing_.push_back({id, loop ? 1e300 : now_ + length});
+    playing_.push_back({id, loop ? 1e300 : now_ + length, volume});
     return id;
 }
 
@@ -28,6 +28,17 @@ bool HeadlessBackend::is_sound_playing(SoundId sound) const {
     for (const auto& p : playing_)
         if (p.id == sound) return now_ < p.ends;
     return false;
+}
+
+void HeadlessBackend::set_sound_volume(SoundId sound, float volume) {
+    for (auto& p : playing_)
+        if (p.id == sound) p.volume = volume;
+}
+
+float HeadlessBackend::sound_volume(SoundId sound) const {
+    for (const auto& p : playing_)
+        if (p.id == sound && now_ < p.ends) return p.volume;
+    return -1;
 }
 
 }  // namespace engine

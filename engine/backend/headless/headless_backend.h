@@ -28,7 +28,10 @@ class HeadlessBackend final : public Backend {
     SoundId play_sound(const AudioClip& clip, float volume, bool loop) override;
     void stop_sound(SoundId sound) override;
     bool is_sound_playing(SoundId sound) const override;
-    void set_sound_volume(SoundId, float) override {}
+    void set_sound_volume(SoundId sound, float volume) override;
+    // The volume a playing sound has now (its start volume, or the last change); -1 when
+    // the sound is not playing.
+    float sound_volume(SoundId sound) const;
     const std::vector<PlayedSound>& played() const { return played_; }
     void clear_played() { played_.clear(); }
 
@@ -41,6 +44,7 @@ class HeadlessBackend final : public Backend {
     struct Playing {
         SoundId id;
         double ends;  // never for loops
+        float volume;
     };
     Vec2 screen_size_{1024, 768};
     DrawList last_frame_;

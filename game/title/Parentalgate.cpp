@@ -1,0 +1,165 @@
+#include "game/title/Parentalgate.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/describe.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "game/title/OutsideLinks.h"
+#include "game/title/ratebox.h"
+#include "game/title/scr_playButCn.h"
+#include "game/title/scr_settings.h"
+
+ENGINE_REGISTER(Parentalgate)
+
+int Parentalgate::no1 = 0;
+int Parentalgate::no2 = 0;
+int Parentalgate::ans = 0;
+std::vector<int> Parentalgate::randarr;
+
+void Parentalgate::describe(engine::ClassBuilder<Parentalgate>& c) {
+    c.field("no1txt", &Parentalgate::no1txt);
+    c.field("no2txt", &Parentalgate::no2txt);
+    c.field("anstxt", &Parentalgate::anstxt);
+    c.field("mans", &Parentalgate::mans);
+    c.field("wrong", &Parentalgate::wrong);
+    c.field("Settings", &Parentalgate::Settings);
+    c.field("scr_ettings", &Parentalgate::scr_ettings);
+    c.field("rateScr", &Parentalgate::rateScr);
+    c.field("WrongAudio", &Parentalgate::WrongAudio);
+    c.field("random", &Parentalgate::random);
+    c.field("QuestionAudio", &Parentalgate::QuestionAudio);
+    c.field("askClip", &Parentalgate::askClip);
+    c.field("timesClip", &Parentalgate::timesClip);
+    c.field("numberClips", &Parentalgate::numberClips);
+    c.operation("multiplynos", &Parentalgate::multiplynos);
+    c.operation("wrongpopup", &Parentalgate::wrongpopup);
+    c.operation("sucesspopup", &Parentalgate::sucesspopup);
+}
+
+namespace {
+engine::Button* button_of(const engine::Ref<engine::Object>& answer) {
+    engine::Object* o = answer.get();
+    engine::Object* first = o ? o->child(0) : nullptr;
+    return first ? first->get_component<engine::Button>() : nullptr;
+}
+engine::Text* text_of(const engine::Ref<engine::Object>& answer) {
+    engine::Object* o = answer.get();
+    engine::Object* second = o ? o->child(1) : nullptr;
+    return second ? second->get_component<engine::Text>() : nullptr;
+}
+void show(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.get()) t->text = value;
+}
+}  // namespace
+
+void Parentalgate::on_enable() {
+    // Built on every opening, not only the first: a success closes the gate before its
+    // delayed next question can run, and a gate left without listeners could never open again.
+    multiplynos();
+}
+
+void Parentalgate::multiplynos() {
+    randarr.clear();
+    if (engine::Object* w = wrong.get()) w->set_active(false);
+    engine::Random& rng = world().random();
+    no1 = rng.range(2, 9);
+    no2 = rng.range(2, 9);
+    ans = no1 * no2;
+    random = rng.range(1, 4);
+    const int low = std::max(1, ans - 5);
+    const int high = std::max(1, ans + 5);
+    for (std::size_t i = 0; i < mans.size(); ++i) {
+        const bool right = static_cast<int>(i) == random;
+        int value = ans;
+        if (!right) {
+            do {
+                value = rng.range(low, high);
+            } while (value == ans ||
+                     std::find(randarr.begin(), randarr.end(), value) != randarr.end());
+        }
+        if (engine::Button* b = button_of(mans[i])) {
+            b->remove_all_listeners();
+            b->add_listener([this, right, value] { assignpopup(right, value); });
+        }
+        randarr.push_back(value);
+        if (engine::Text* t = text_of(mans[i])) t->text = std::to_string(value);
+    }
+    show(no1txt, std::to_string(no1));
+    show(no2txt, std::to_string(no2));
+    show(anstxt, "");
+    if (object().active_in_hierarchy()) {
+        stop_routine("enum_speakQuestion");
+        start_routine(enum_speakQuestion(), "enum_speakQuestion");
+    }
+}
+
+int Parentalgate::value_on(std::size_t i) const {
+    return i < randarr.size() ? randarr[i] : 0;
+}
+
+void Parentalgate::assignpopup(bool isanswer, int anser) {
+    show(anstxt, std::to_string(anser));
+    if (isanswer && anser == ans) {
+        invoke("sucesspopup", 0.3f);
+    } else {
+        invoke("wrongpopup", 0.2f);
+        invoke("multiplynos", 0.6f);
+    }
+    // This runs inside one of these listeners: the button walks a copy of its list.
+    for (auto& answer : mans)
+        if (engine::Button* b = button_of(answer)) b->remove_all_listeners();
+}
+
+void Parentalgate::wrongpopup() {
+    if (engine::Object* w = wrong.get()) w->set_active(true);
+    if (engine::AudioSource* audio = WrongAudio.get()) audio->play();
+    world().service<engine::Platform>().vibrate();
+}
+
+void Parentalgate::sucesspopup() {
+    auto& links = world().service<OutsideLinks>();
+    links.grant_pass();
+    // A link that asked for the gate opens now and the gate goes; the scene's own way on
+    // is for a gate that was opened for itself.
+    if (!links.pending().empty()) {
+        links.open_pending();
+        invoke("multiplynos", 0.1f);
+        object().set_active(false);
+        return;
+    }
+    const std::string& scene = world().scenes().active_scene_name();
+    if (scene == "Reward_Collection") {
+        if (ratebox* box = rateScr.get()) box->Ratenow();
+        invoke("multiplynos", 0.1f);
+        if (ratebox* box = rateScr.get()) box->ParentGatewayClose();
+    } else if (scene == "0_PlayGameScene") {
+        if (scr_playButCn* buttons = Settings.get()) buttons->btn_info();
+        invoke("multiplynos", 0.1f);
+        if (scr_settings* settings = scr_ettings.get()) settings->ParentGatewayClose();
+    }
+}
+
+void Parentalgate::play_part(const engine::AudioClip* clip) {
+    engine::AudioSource* voice = QuestionAudio.get();
+    if (!voice || !clip) return;
+    voice->clip = clip;
+    voice->play();
+}
+
+engine::Routine Parentalgate::enum_speakQuestion() {
+    const engine::AudioClip* number1 =
+        no1 - 2 < static_cast<int>(numberClips.size()) ? numberClips[no1 - 2] : nullptr;
+    const engine::AudioClip* number2 =
+        no2 - 2 < static_cast<int>(numberClips.size()) ? numberClips[no2 - 2] : nullptr;
+    for (const engine::AudioClip* part : {askClip, number1, timesClip, number2}) {
+        play_part(part);
+        // Each part waits for the one before to finish, however long the clip turned out.
+        co_await engine::next_frame();
+        while (QuestionAudio.get() && QuestionAudio->is_playing()) co_await engine::next_frame();
+        co_await engine::wait_seconds(0.08f);
+    }
+}
