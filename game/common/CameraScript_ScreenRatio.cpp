@@ -24,20 +24,6 @@ std::optional<float> height_fit_size(engine::Vec2 background) {
     return background.y * 0.5f;
 }
 
-void fit_main_camera_to_width(engine::Component& self,
-                              const engine::Ref<engine::SpriteRenderer>& background) {
-    engine::World& world = self.world();
-    const engine::Vec2 screen = world.backend().screen_size();
-    if (!(screen.x > 0 && screen.y > 0)) return;  // a minimised window has no shape
-    world.log().write(engine::float_to_text(screen.x / screen.y));
-    engine::SpriteRenderer* reference = background.get();
-    engine::Camera* camera = engine::Camera::main(world);
-    if (reference == nullptr || camera == nullptr) return;
-    const engine::Rect bounds = reference->bounds();
-    if (auto size = width_fit_size({bounds.width, bounds.height}, screen))
-        camera->orthographic_size = *size;
-}
-
 }  // namespace camera_fit
 
 void CameraScript_ScreenRatio::describe(engine::ClassBuilder<CameraScript_ScreenRatio>& c) {
@@ -45,5 +31,14 @@ void CameraScript_ScreenRatio::describe(engine::ClassBuilder<CameraScript_Screen
 }
 
 void CameraScript_ScreenRatio::update() {
-    camera_fit::fit_main_camera_to_width(*this, BG_as_Camera_Refrence);
+    engine::World& w = world();
+    const engine::Vec2 screen = w.backend().screen_size();
+    if (!(screen.x > 0 && screen.y > 0)) return;  // a minimised window has no shape
+    w.log().write(engine::float_to_text(screen.x / screen.y));
+    engine::SpriteRenderer* reference = BG_as_Camera_Refrence.get();
+    engine::Camera* camera = engine::Camera::main(w);
+    if (reference == nullptr || camera == nullptr) return;
+    const engine::Rect bounds = reference->bounds();
+    if (auto size = camera_fit::width_fit_size({bounds.width, bounds.height}, screen))
+        camera->orthographic_size = *size;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Sizes the main camera every frame so the reference background's width fills the screen's
 // width; on screens narrower than the background it zooms out further. Logs the screen's
-// shape (width over height) every frame.
+// shape (width over height) every frame. Scenes also carry this width fit under two other
+// names (CameraScript_ScreenRatio5, CameraScript_ScreenRatioHieght): those classes add
+// nothing to it.
 #include <optional>
 
 #include "engine/core/component.h"
@@ -16,11 +18,6 @@ namespace camera_fit {
 std::optional<float> width_fit_size(engine::Vec2 background, engine::Vec2 screen);
 // The same for the background's height.
 std::optional<float> height_fit_size(engine::Vec2 background);
-
-// The width fit applied to the world's main camera, writing the screen ratio to the log.
-// Shared by the three width-fitting behaviours, which the scenes tell apart.
-void fit_main_camera_to_width(engine::Component& self,
-                              const engine::Ref<engine::SpriteRenderer>& background);
 
 }  // namespace camera_fit
 

@@ -1,12 +1,7 @@
 #pragma once
-// The width fit of CameraScript_ScreenRatio under another name, as some scenes carry it.
+// The width fit of CameraScript_ScreenRatio under the other name that some scenes carry.
 #include "game/common/CameraScript_ScreenRatio.h"
 
-class CameraScript_ScreenRatio5 : public engine::Component {
+class CameraScript_ScreenRatio5 final : public CameraScript_ScreenRatio {
     ENGINE_CLASS(CameraScript_ScreenRatio5)
-
-  public:
-    engine::Ref<engine::SpriteRenderer> BG_as_Camera_Refrence;
-
-    void update() override;
 };

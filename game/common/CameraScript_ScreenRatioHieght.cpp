@@ -6,9 +6,5 @@ ENGINE_REGISTER(CameraScript_ScreenRatioHieght)
 
 void CameraScript_ScreenRatioHieght::describe(
     engine::ClassBuilder<CameraScript_ScreenRatioHieght>& c) {
-    c.field("BG_as_Camera_Refrence", &CameraScript_ScreenRatioHieght::BG_as_Camera_Refrence);
-}
-
-void CameraScript_ScreenRatioHieght::update() {
-    camera_fit::fit_main_camera_to_width(*this, BG_as_Camera_Refrence);
+    c.base<CameraScript_ScreenRatio>();
 }

@@ -379,6 +379,22 @@ def dept_door(name, fname):
     svg(f'floor/{fname}.svg', DW, DH, dept_front(name))
 
 
+def dept_tile(key, path, variant):
+    """A department's picture on the tablet, the menu and the lists: its door sign's picture
+    on its colour, so that a child who cannot read matches the list to the door."""
+    col = DEPT_COL[key]
+    b = [R(8, 8, 184, 184, col, 38, dark(col, 0.6), 7),
+         R(18, 16, 164, 40, '#ffffff', 20, None, extra=' fill-opacity="0.18"')]
+    if variant:
+        # the second picture of a department: the same sign with a few sparkles about it
+        for x, y in ((34, 34), (166, 34), (34, 166), (166, 166)):
+            b.append(PG(star_pts(x, y, 14, 6), '#ffffff', None, extra=' fill-opacity="0.9"'))
+    b.append(C(100, 100, 74, dark(col, 0.8), None, extra=' fill-opacity="0.35"'))
+    b.append(C(100, 98, 70, '#ffffff', O, 5))
+    b.append(emblem(key, 100, 98, 0.6, 4))
+    svg(path.removeprefix('art/'), 200, 200, b)
+
+
 def door_panel():
     defs = lin('gp', [(0, '#eaf8ff'), (1, '#b2def5')], 0, 0, 1, 1)
     b = [R(4, 4, 252, 372, '#ffffff', 12),
@@ -443,6 +459,8 @@ def build():
     front_player(); kid_body(); kid_eyes_closed(); kid_arm(); trolley(); wheel(); hand_basket()
     for d in DEPARTMENTS:
         svg(d['door'].removeprefix('art/'), DW, DH, dept_front(d['key']))
+        for i, picture in enumerate(d['pictures']):
+            dept_tile(d['key'], picture, i)
     dept_door('gift', 'gift_door')
     door_panel(); checkout_door(); shelf_prop(); lamp()
 
