@@ -104,7 +104,7 @@ arp() {
   s "$(t "$name.quiet")" "$(t "$name")" norm -1
 }
 
-rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui}
+rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout}
 
 # ---------------------------------------------------------------- effects
 
@@ -220,6 +220,38 @@ arp music.bass pluck 1.0 1.6 -21 -16 -14 -16 -21 -16 -14 -9
 mix music.raw music.tune music.bass
 sox -R -V1 "$(t music.raw)" "$(t music)" trim 0 8.0 lowpass 2500 fade q 0.02 8.0 0.3
 publish music title/music
+
+# ---------------------------------------------------------------- checkout
+
+# Scanner beep: one short clean high tone, the sound every till makes.
+gen beep synth 0.16 sine 1760 fade h 0.004 0.16 0.02
+publish beep checkout/beep
+
+# PIN key: a soft plastic click with a tiny pitched body.
+gen key.click synth 0.05 pinknoise highpass 1200 fade l 0.001 0.05 0.045 vol 0.4
+gen key.tone synth 0.12 sine 880:660 fade h 0.003 0.12 0.08
+mix key key.click key.tone
+publish key checkout/key
+
+# Receipt printer: a fast buzzing chatter that rises a little.
+gen printer.buzz synth 1.1 square 110:150 lowpass 1600 tremolo 22 80 fade q 0.03 1.1 0.15 vol 0.5
+gen printer.air synth 1.1 pinknoise sinc 800-4000 tremolo 22 60 fade q 0.03 1.1 0.15 vol 0.3
+mix printer printer.buzz printer.air
+publish printer checkout/printer
+
+# Claps: bursts of filtered noise at a quick, uneven rhythm, with a few hands more.
+for k in 0 1 2; do
+  gen "clap.$k" synth 0.09 whitenoise sinc 900-5000 fade l 0.001 0.09 0.08
+done
+mix claps clap.0@0 clap.1@0.04 clap.2@0.2 clap.0@0.23 clap.1@0.42 clap.2@0.44 clap.0@0.63 \
+  clap.1@0.66 clap.2@0.85 clap.0@0.87 clap.1@1.06 clap.2@1.3
+publish claps checkout/claps
+
+# Card in: a short slide up into the slot and a soft click.
+gen cardin.slide synth 0.3 pinknoise sinc 1500-6000 fade q 0.05 0.3 0.1 vol 0.6
+gen cardin.click synth 0.05 sine 1200:700 fade h 0.002 0.05 0.04
+mix cardin cardin.slide cardin.click@0.27
+publish cardin checkout/card_in
 
 # ---------------------------------------------------------------- voices
 

@@ -85,11 +85,15 @@ void scr_level_ctrl::read_departments() {
 }
 
 void scr_level_ctrl::fn_billing() {
-    auto active = std::count_if(lvl_details.begin(), lvl_details.end(),
-                                [](const lvlDetails& d) { return d.active; });
-    auto finished = std::count_if(lvl_details.begin(), lvl_details.end(),
-                                  [](const lvlDetails& d) { return d.finish; });
-    if (active != finished) return;
+    // Every listed department, and at least one: an extra finished department off the list
+    // must not hold the checkout back, and an empty list must not open it.
+    bool any_listed = false;
+    for (const lvlDetails& d : lvl_details) {
+        if (!d.active) continue;
+        if (!d.finish) return;
+        any_listed = true;
+    }
+    if (!any_listed) return;
     game::call_behaviour(world().find("bill cabin"), "scr_gotoBilling", "fn_level_click");
 }
 
