@@ -242,7 +242,9 @@ write("anim/checkout_machine.json", {"default_state": "idle", "states": [
         track("receipt", "rotation", [(0, 0), (0.1, 7), (0.2, -7), (0.3, 5), (0.4, -5), (0.5, 0)]),
         track("cupen", "active", [(0, False), (0.6, True)]),
     ], duration=0.7),
-]})
+    # A clip holds its last keys; the rest state lets the last button go away when tapped.
+    state("done"),
+], "transitions": [{"from": "anim_mgsShiver", "to": "done"}]})
 write("anim/checkout_pulse.json", {"states": [
     state("pulse", [track("", "scale", [(0, 1), (0.4, 1.12), (0.8, 1)])], duration=0.8, loop=True)]})
 

@@ -212,7 +212,7 @@ TEST(Billing, FiveOfSixFinishedChangesNothing) {
     EXPECT_TRUE(c.object("Button_R").active_self());
 }
 
-TEST(Billing, TheWholeListOpensTheTabletWalksToTheTillAndLoads) {
+TEST(Billing, TheWholeListWalksToTheTillAndAFailedLoadGivesTheFloorBack) {
     Checkout c(6);
     auto& till = c.component<scr_gotoBilling>("bill cabin");
     EXPECT_TRUE(till.busy());
@@ -240,9 +240,13 @@ TEST(Billing, TheWholeListOpensTheTabletWalksToTheTillAndLoads) {
     EXPECT_EQ(c.w().settings().get_string("player_scale"), "-1");
     c.h().run_seconds(0.9f);
     EXPECT_FALSE(c.object("loader_bill cabin").active_self());
+    // A checkout that cannot be loaded: its loader tries index 12, says so and closes, and
+    // the child gets the floor back.
+    std::vector<std::string> builds = c.w().scenes().build_list();
+    builds[12] = "Checkout_Not_Built";
+    c.w().scenes().set_build_list(builds);
     c.h().run_seconds(0.15f);
-    // The checkout scene is not built yet: its loader tried index 12, said so and closed.
-    EXPECT_TRUE(c.h().logged("Level_Billing"));
+    EXPECT_TRUE(c.h().logged("Checkout_Not_Built"));
     c.h().step(3);
     EXPECT_FALSE(c.object("loader_bill cabin").active_self());
     EXPECT_FALSE(till.busy());

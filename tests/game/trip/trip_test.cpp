@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/floor/scr_gotoBilling.h"
 #include "game/floor/scr_tab.h"
 #include "game/trip/scr_clearPreaf.h"
 #include "game/trip/scr_level_ctrl.h"
@@ -67,6 +68,39 @@ TEST(TripController, SixDifferentDepartmentsWhateverTheRandomSourceGives) {
             EXPECT_TRUE(trip.lvl_details[static_cast<std::size_t>(k)].active);
         // The tablet is switched on by the draw.
         EXPECT_TRUE(f.component<scr_tab>("tab").enabled());
+    }
+}
+
+TEST(TripController, TheCheckoutOpensOnlyWhenEveryListedDepartmentIsFinished) {
+    struct Case {
+        const char* what;
+        int listed;           // records on the list
+        int listed_finished;  // of those, finished
+        int extra_finished;   // finished records off the list
+        bool opens;
+    };
+    const Case cases[] = {
+        {"all six listed finished", 6, 6, 0, true},
+        {"five of six", 6, 5, 0, false},
+        {"five of six and one off the list", 6, 5, 1, false},
+        {"all six and one off the list", 6, 6, 1, true},
+        {"nothing listed", 0, 0, 0, false},
+        {"nothing listed, one finished", 0, 0, 1, false},
+    };
+    for (const Case& k : cases) {
+        Floor f;
+        f.load();
+        std::vector<lvlDetails>& records = f.trip().lvl_details;
+        ASSERT_GE(records.size(), 7u);
+        for (lvlDetails& d : records) d.active = d.finish = false;
+        for (int i = 0; i < k.listed; ++i) {
+            records[static_cast<std::size_t>(i)].active = true;
+            records[static_cast<std::size_t>(i)].finish = i < k.listed_finished;
+        }
+        for (int i = 0; i < k.extra_finished; ++i)
+            records[records.size() - 1 - static_cast<std::size_t>(i)].finish = true;
+        f.trip().fn_billing();
+        EXPECT_EQ(f.component<scr_gotoBilling>("bill cabin").busy(), k.opens) << k.what;
     }
 }
 

@@ -1,0 +1,190 @@
+// The counter: the cart unloaded into its slots, taps that scan one good at a time, the
+// prices by slot number, the totals, the hand hint and the end of the counter.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_raycaster_2d.h"
+#include "tests/game/checkout/checkout_fixture.h"
+
+namespace {
+
+using checkout_test::Counter;
+using checkout_test::CounterOptions;
+
+TEST(CheckoutPrices, BySlotNumberAndReadFromNamesAndTexts) {
+    const int prices[] = {15, 20, 10, 5, 15, 10, 15, 5, 10, 20, 15, 5};
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(scr_itemMove::price_of(n), prices[n - 1]) << n;
+    EXPECT_EQ(scr_itemMove::price_of(24), 5);  // by 4 before by 3
+
+    const std::pair<const char*, std::optional<int>> names[] = {
+        {"item_4", 4},          {"item_12", 12},          {"a_7_b", 7},           {"item_ 3", 3},
+        {"item", std::nullopt}, {"item_x", std::nullopt}, {"item_", std::nullopt}};
+    for (const auto& [name, n] : names) EXPECT_EQ(scr_itemMove::slot_number(name), n) << name;
+
+    const std::pair<const char*, std::optional<int>> texts[] = {{"$ 35", 35},
+                                                                {"$0", 0},
+                                                                {"$  140 ", 140},
+                                                                {"$ 3.5", std::nullopt},
+                                                                {"$ abc", std::nullopt},
+                                                                {"$", std::nullopt},
+                                                                {"", std::nullopt}};
+    for (const auto& [text, amount] : texts)
+        EXPECT_EQ(scr_itemMove::amount_in(text), amount) << text;
+}
+
+TEST(CheckoutUnloading, GoodsFillTheSlotsInOrderAtFourFifthsOfTheirSize) {
+    Counter c({.goods = 3});
+    c.enter();
+    for (int n = 1; n <= 3; ++n) {
+        const CartItem& good = c.trip().cart_item[static_cast<std::size_t>(n - 1)];
+        engine::Object& s = c.slot(n);
+        EXPECT_EQ(c.sprite_in(n), good.img) << n;
+        EXPECT_FLOAT_EQ(s.transform.scale.x, good.size * 0.8f) << n;
+        EXPECT_FLOAT_EQ(s.transform.scale.y, good.size * 0.8f) << n;
+        auto* box = s.get_component<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr) << n;
+        EXPECT_TRUE(box->is_trigger());
+        EXPECT_EQ(s.get_component<engine::AudioSource>()->clip, good.aud) << n;
+    }
+    for (int n = 4; n <= 12; ++n) {
+        EXPECT_EQ(c.sprite_in(n), nullptr) << n;
+        EXPECT_EQ(c.slot(n).get_component<engine::BoxCollider2D>(), nullptr) << n;
+    }
+    EXPECT_TRUE(c.store().object("trolley").active_self());
+    EXPECT_FALSE(c.store().object("basket").active_self());
+    EXPECT_EQ(c.text_of("cash"), "$ 0");
+    EXPECT_FALSE(c.cart().moveOut);
+}
+
+TEST(CheckoutUnloading, MoreGoodsThanSlotsShowTwelveAndTheBasketWhenChosen) {
+    Counter c({.goods = 14, .cart = "Player_HandBasket_0"});
+    c.enter();
+    EXPECT_EQ(c.cart().shown_goods(), 12);
+    for (int n = 1; n <= 12; ++n) EXPECT_NE(c.sprite_in(n), nullptr) << n;
+    EXPECT_FALSE(c.store().object("trolley").active_self());
+    EXPECT_TRUE(c.store().object("basket").active_self());
+}
+
+TEST(CheckoutScan, EachTapScansOneGoodAndTheLastEndsTheCounter) {
+    Counter c({.goods = 2});
+    c.enter();
+    engine::Object& camera = c.store().object("Main Camera");
+    auto* taps = camera.get_component<engine::PhysicsRaycaster2D>();
+
+    c.store().tap(c.slot(1));
+    EXPECT_EQ(c.h().times_played("audio/toys/teddy.ogg"), 1);
+    EXPECT_TRUE(c.scan_of(1).enabled());
+    EXPECT_FALSE(c.store().object("cartHand").active_self());
+    EXPECT_FALSE(c.store().object("black bg").active_self());
+    EXPECT_FALSE(taps->enabled()) << "taps reach the goods during a scan";
+    c.store().tap(c.slot(2));
+    EXPECT_FALSE(c.scan_of(2).enabled()) << "a second good started while one was scanned";
+
+    c.h().run_seconds(0.65f);
+    EXPECT_TRUE(c.renderer_on("Light"));
+    EXPECT_EQ(c.h().times_played("audio/checkout/beep.ogg"), 0);
+    c.h().run_seconds(0.4f);
+    EXPECT_FALSE(c.renderer_on("Light"));
+    EXPECT_EQ(c.h().times_played("audio/checkout/beep.ogg"), 1);
+    EXPECT_EQ(c.text_of("cash"), "$ 15");
+    EXPECT_EQ(c.text_of("txt_cash"), "$ 15");
+    EXPECT_EQ(c.text_of("txt_price"), "$ 15");
+    c.h().run_seconds(0.6f);
+    EXPECT_TRUE(taps->enabled());
+    EXPECT_FALSE(c.cart().moveOut);
+    EXPECT_FALSE(c.animator("SomethingToAn").enabled());
+
+    // A scanned good tapped again: its sound, nothing else.
+    c.scan(1);
+    EXPECT_EQ(c.h().times_played("audio/toys/teddy.ogg"), 2);
+    EXPECT_EQ(c.h().times_played("audio/checkout/beep.ogg"), 1);
+    EXPECT_EQ(c.text_of("cash"), "$ 15");
+
+    c.scan(2);
+    EXPECT_EQ(c.text_of("cash"), "$ 35");
+    EXPECT_EQ(c.text_of("txt_cash"), "$ 35");
+    EXPECT_EQ(c.text_of("txt_price"), "$ 20");
+    EXPECT_TRUE(c.cart().moveOut);
+    EXPECT_TRUE(c.animator("SomethingToAn").enabled());
+    EXPECT_EQ(c.h().times_played("audio/checkout/total_35.ogg"), 1);
+
+    // Off to the left at 5 units a second, and on for good.
+    const float x = c.store().object("Cart").position().x;
+    c.h().run_seconds(2);
+    EXPECT_NEAR(c.store().object("Cart").position().x, x - 10, 0.2f);
+}
+
+TEST(CheckoutScan, OnlyTheFirstEndTestOfASlotCanFinish) {
+    Counter c({.goods = 2});
+    c.enter();
+    auto& first = c.store().component<scr_itemMove>("item_1");
+    auto& second = c.store().component<scr_itemMove>("item_2");
+    c.scan_of(1).set_enabled(true);
+    first.fn_checkIfFinish();  // the second good is not tapped yet
+    c.scan_of(2).set_enabled(true);
+    first.fn_checkIfFinish();
+    EXPECT_FALSE(c.cart().counter_finished());
+    second.fn_checkIfFinish();
+    EXPECT_TRUE(c.cart().counter_finished());
+}
+
+TEST(CheckoutScan, AnEmptyCartGoesStraightToPaymentAndEmptySlotsChargeNothing) {
+    Counter c({.goods = 0});
+    c.enter();
+    EXPECT_TRUE(c.cart().moveOut);
+    EXPECT_TRUE(c.animator("SomethingToAn").enabled());
+    EXPECT_FALSE(c.store().object("cartHand").active_self());
+
+    auto& empty = c.store().component<scr_itemMove>("item_1");
+    empty.fn_addItem();
+    empty.fn_cash();
+    EXPECT_FALSE(c.scan_of(1).enabled());
+    EXPECT_EQ(c.text_of("cash"), "$ 0");
+}
+
+TEST(CheckoutScan, ATotalTextThatIsNoNumberLeavesTheAmountRight) {
+    Counter c({.goods = 2});
+    c.enter(false);
+    c.store().component<engine::Text>("cash").text = "Total";
+    c.h().step();
+    EXPECT_TRUE(c.h().logged("\"Total\" is not an amount"));
+    c.scan(1);
+    EXPECT_EQ(c.text_of("cash"), "$ 15");
+    c.store().component<engine::Text>("cash").text = "$ oops";
+    c.scan(2);
+    EXPECT_EQ(c.text_of("cash"), "$ 35");
+}
+
+TEST(CheckoutHint, BlinksOnATripAndStaysOverTheDarkWithoutExp) {
+    {
+        Counter c({.goods = 1});
+        c.enter();
+        EXPECT_FALSE(c.renderer_on("black bg"));
+        EXPECT_TRUE(c.renderer_on("cartHand"));
+        c.h().run_seconds(3.05f);
+        EXPECT_FALSE(c.renderer_on("cartHand"));
+        c.h().run_seconds(14.9f);
+        EXPECT_FALSE(c.renderer_on("cartHand"));
+        c.h().run_seconds(0.2f);
+        EXPECT_TRUE(c.renderer_on("cartHand"));
+    }
+    // Two goods, so that the first scan does not end the counter and take the hint away.
+    Counter c({.goods = 2, .exp = false});
+    c.enter();
+    EXPECT_TRUE(c.renderer_on("black bg"));
+    c.h().run_seconds(20);
+    EXPECT_TRUE(c.renderer_on("cartHand"));
+    c.store().tap(c.slot(1));
+    EXPECT_FALSE(c.renderer_on("black bg"));
+    EXPECT_FALSE(c.renderer_on("cartHand"));
+    EXPECT_TRUE(c.store().object("cartHand").active_self());
+    c.h().run_seconds(3.2f);
+    EXPECT_TRUE(c.renderer_on("black bg"));
+    EXPECT_TRUE(c.renderer_on("cartHand"));
+}
+
+}  // namespace
