@@ -5,6 +5,7 @@
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/ui/text.h"
 #include "game/checkout/TotalVoice.h"
 #include "game/checkout/scr_itemMove.h"
 #include "game/floor/floor_walk.h"
@@ -88,6 +89,9 @@ void scr_toCart::finish_counter() {
     if (engine::Object* next = w.find("SomethingToAn"))
         if (auto* a = next->get_component<engine::Animator>()) a->set_enabled(true);
     moveOut = true;
+    // The last good's price would float over the terminal that comes in.
+    if (engine::Object* tag = w.find("txt_price"))
+        if (auto* t = tag->get_component<engine::Text>()) t->text.clear();
     if (auto* rolling = object().get_component<engine::AudioSource>()) rolling->play();
     if (shown_ > 0)
         if (engine::Object* voice = w.find("aud_total"))

@@ -122,7 +122,8 @@ objects.append(obj("voice_scan", comment="Says what to do as the counter opens."
 objects.append(obj("scanner", list(SCANNER), comps=[sr(A + "scanner.svg", "Default", 2)], children=[
     obj("LightMask", [0, 1.35], scale=[2.4, 2.7], comment="Keeps the beam to the space over the glass.",
         comps=[{"type": "SpriteMask", "sprite": A + "mask_box.svg"}]),
-    obj("Light", [0, 1.35], comps=[sr(A + "scan_light.svg", "Front", 20, enabled=False, mask_interaction="inside")]),
+    obj("Light", [0, 1.35], comment="Under the goods, so the good being scanned shows through it.",
+        comps=[sr(A + "scan_light.svg", "Front", 1, enabled=False, mask_interaction="inside")]),
 ]))
 objects.append(obj("register", list(REGISTER), comps=[sr(A + "register.svg", "Default", 3)]))
 objects.append(obj("aud_sensor", comps=[sound(S + "beep.ogg")]))
@@ -228,11 +229,13 @@ write("anim/checkout_machine.json", {"default_state": "idle", "states": [
         track("screen", "sprite", [(0, A + "screen_card.svg"), (0.95, A + "screen_pin.svg")]),
         replay("voice_keys", 1.0),
     ], [(1.0, "EnterTheNextPin"), (1.0, "ActivateHandAn1")], duration=1.1),
+    # The green button comes back only once the terminal takes taps again (its lock is 1.4 s
+    # from the tap, 0.3 s of which pass before this state starts).
     state("2", [
         track("screen", "sprite", [(0, A + "screen_ok.svg")]),
-        track("ok_button", "active", [(0, False), (0.3, True)]),
-        replay("voice_ok", 0.4),
-    ], [(0.4, "ActivateHandAn2")], duration=0.5),
+        track("ok_button", "active", [(0, False), (1.15, True)]),
+        replay("voice_ok", 1.15),
+    ], [(1.15, "ActivateHandAn2")], duration=1.2),
     state("1", [
         track("ok_button", "active", [(0, False)]),
         replay("printer", 0.2),

@@ -107,7 +107,7 @@ TEST(CheckoutScan, EachTapScansOneGoodAndTheLastEndsTheCounter) {
     c.scan(2);
     EXPECT_EQ(c.text_of("cash"), "$ 35");
     EXPECT_EQ(c.text_of("txt_cash"), "$ 35");
-    EXPECT_EQ(c.text_of("txt_price"), "$ 20");
+    EXPECT_EQ(c.text_of("txt_price"), "") << "the last price stays over the terminal";
     EXPECT_TRUE(c.cart().moveOut);
     EXPECT_TRUE(c.animator("SomethingToAn").enabled());
     EXPECT_EQ(c.h().times_played("audio/checkout/total_35.ogg"), 1);

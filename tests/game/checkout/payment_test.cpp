@@ -103,7 +103,7 @@ TEST(CheckoutPinPad, OneLitKeyAtATimeFourPressesThenTwo) {
     EXPECT_NE(p.animator("card_machine").current_state(), "2");
     p.h().run_seconds(0.1f);
     EXPECT_EQ(p.animator("card_machine").current_state(), "2");
-    p.h().run_seconds(0.35f);
+    p.h().run_seconds(1.2f);
     EXPECT_TRUE(p.store().object("ok_button").active_self());
 
     // Asked again once complete: "2" again after 0.4 s, and no key lights.
