@@ -9,6 +9,7 @@ ENGINE_REGISTER(SoundToggle)
 void SoundToggle::describe(engine::ClassBuilder<SoundToggle>& c) {
     c.field("onMark", &SoundToggle::onMark);
     c.field("offMark", &SoundToggle::offMark);
+    c.field("onSound", &SoundToggle::onSound);
     c.operation("Toggle", &SoundToggle::Toggle);
 }
 
@@ -20,6 +21,8 @@ void SoundToggle::Toggle() {
     auto& audio = world().service<engine::Audio>();
     audio.set_sound_on(!audio.sound_on());
     show();
+    if (audio.sound_on())
+        if (engine::AudioSource* s = onSound.get()) s->play();
 }
 
 void SoundToggle::show() {

@@ -1,6 +1,7 @@
 #pragma once
 // The child's one setting: all sound on or off. The button shows a speaker with waves when
 // on and a crossed speaker when off, so the state is never told by colour alone.
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -10,6 +11,8 @@ class SoundToggle : public engine::Component {
   public:
     engine::Ref<engine::Object> onMark;
     engine::Ref<engine::Object> offMark;
+    // Says so when the sound comes back on; may be unset.
+    engine::Ref<engine::AudioSource> onSound;
 
     void Toggle();
 
