@@ -3,14 +3,18 @@
 // events on the input path the backends use, so the interface, the raycaster and the gesture
 // handling all take part exactly as on a device. Nothing here calls a behaviour's operations.
 //
-//   testing_support::StoreDriver store(seed);               // the game's content, build list read
+//   testing_support::StoreDriver store(seed);    // own harness, game content, build list read
 //   store.world().scenes().load_now("0_PlayGameScene");
-//   store.tap("btn_play");                                // an interface element, by name
-//   store.run_until("the floor opens", [&] { return store.in_scene("...MainLevel"); },
-//                   testing_support::frames(10));         // fails the test on the limit
-//   store.tap("Level--6---TOYS100");                      // a collider, at its spot on screen
-//   store.drag("piece", "goal");                          // press, several moves, release
-//   auto& cart = store.component<scr_level_ctrl>("level_ctrl");
+//   store.tap("btn_play");                       // an interface element, by name
+//   store.run_until("the floor opens",           // fails the test when the limit is hit
+//                   [&] { return store.in_scene("Cart_Selection+MainLevel"); },
+//                   testing_support::frames(10));
+//   store.tap("Level--6---TOYS100");             // a collider, where the camera shows it
+//   store.drag("piece", "goal");                 // press, several moves, release
+//   auto& trip = store.component<scr_level_ctrl>("level_ctrl");
+//
+// A test on content of its own passes its harness in: StoreDriver store(harness). Fixtures
+// may derive from the driver and add their scene's own helpers.
 //
 // A name resolves to an active object first, else to any object of that name; a name that
 // matches nothing fails the test with the name and the scene, and throws to end it.
