@@ -8,8 +8,11 @@ endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/data")
 set(shot "${WORK_DIR}/shot.png")
+# xvfb-run -a looks for a free display from its start number up; runs started together from
+# the same number can take the same display. A random start keeps parallel runs apart.
+string(RANDOM LENGTH 3 ALPHABET 123456789 server_number)
 execute_process(
-  COMMAND "${XVFB_RUN}" -a -s "-screen 0 1024x768x24"
+  COMMAND "${XVFB_RUN}" -a -n ${server_number} -s "-screen 0 1024x768x24"
           "${MINIMART}" --scene "${SCENE}" --frames 60 --screenshot "${shot}" --software --window 1024x768
           --data-dir "${WORK_DIR}/data"
   RESULT_VARIABLE run_result
