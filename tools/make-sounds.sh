@@ -104,7 +104,7 @@ arp() {
   s "$(t "$name.quiet")" "$(t "$name")" norm -1
 }
 
-rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout}
+rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout,kitchen}
 
 # ---------------------------------------------------------------- effects
 
@@ -281,6 +281,24 @@ while IFS=$'\t' read -r folder name text; do
   speak "v.$folder.$name" "$text"
   publish "v.$folder.$name" "$folder/$name"
 done <"$table"
+
+# ---------------------------------------------------------------- kitchen
+# A soft "plop" as food lands on the dish: a falling sine with a little body thump.
+gen kplace.tone synth 0.14 sine 900:260 fade q 0.003 0.14 0.11
+gen kplace.body synth 0.18 sine 140:90 fade h 0.004 0.18 0.15 vol 0.7
+mix kplace kplace.tone kplace.body
+publish kplace kitchen/place
+# Steam: a breathy, slowly rising hiss.
+gen ksteam synth 1.2 pinknoise highpass 2500 lowpass 7000 fade q 0.3 1.2 0.6 tremolo 3 30 vol 0.5
+publish ksteam kitchen/steam
+# Wrapping paper: crackles of filtered noise.
+gen kwrap.a synth 0.5 brownnoise highpass 1200 tremolo 23 90 fade q 0.02 0.5 0.2
+gen kwrap.b synth 0.4 whitenoise bandpass 3000 800 tremolo 31 95 fade q 0.02 0.4 0.2 vol 0.6
+mix kwrap kwrap.a kwrap.b@0.25
+publish kwrap kitchen/wrap
+# A light switching on: a bright rising shimmer.
+arp klight bell 0.06 0.5 12 16 19 24
+publish klight kitchen/light
 
 # Children cheering: several "yay"s at different pitches and moments over a crowd rush and
 # rising squeals.

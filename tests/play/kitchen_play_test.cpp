@@ -1,0 +1,130 @@
+// The fast-food kitchen through touches only, once per dish: from the floor through the
+// kitchen's door, the dish chosen on the counter, one piece of every ingredient group
+// dragged onto the dish in turn, the completion, the loader back, and the packed dish in
+// the cart on the floor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "game/kitchen/IsTouchAble.h"
+#include "game/trip/scr_level_ctrl.h"
+#include "tests/support/harness.h"
+#include "tests/support/store_driver.h"
+
+namespace {
+
+using testing_support::frames;
+
+constexpr const char* floor_scene = "Cart_Selection+MainLevel";
+constexpr const char* kitchen_door = "food_cabin";
+
+struct Dish {
+    const char* key;
+    int groups;
+    const char* packed;  // the picture that goes into the cart
+};
+const Dish dishes[] = {{"sandwich", 7, "art/kitchen/dish_sandwich.svg"},
+                       {"hotdog", 2, "art/kitchen/dish_hotdog.svg"},
+                       {"pizza", 6, "art/kitchen/dish_pizza.svg"}};
+
+// The kitchen is on this trip's list, whatever the seed drew: set up through the trip
+// controller by swapping it in for a department that is not.
+void put_kitchen_on_the_list(scr_level_ctrl& trip) {
+    lvlDetails* kitchen = nullptr;
+    for (lvlDetails& d : trip.lvl_details)
+        if (scr_level_ctrl::level_name_of(d) == kitchen_door) kitchen = &d;
+    ASSERT_NE(kitchen, nullptr);
+    if (kitchen->active) return;
+    for (lvlDetails& d : trip.lvl_details)
+        if (d.active) {
+            d.active = false;
+            break;
+        }
+    kitchen->active = true;
+}
+
+class KitchenVisit : public ::testing::TestWithParam<const Dish*> {};
+
+TEST_P(KitchenVisit, ADishMadeByTouchRidesBackToTheFloorInTheCart) {
+    const Dish& dish = *GetParam();
+    testing_support::Harness h(3);
+    testing_support::StoreDriver store(h);
+    h->scenes().load_build_list();
+    ASSERT_TRUE(h->scenes().load_now(floor_scene));
+    h.step(2);
+    store.tap("Cart_1");
+    store.run_until(
+        "the shopping list goes away",
+        [&] { return store.object("Button_R").active_in_hierarchy(); }, frames(8));
+    put_kitchen_on_the_list(store.component<scr_level_ctrl>("level_ctrl"));
+
+    const float door_x = store.object(kitchen_door).position().x;
+    for (int i = 0; i < 12; ++i) {
+        const float cart_x = store.object("Player_Trolly").position().x;
+        if (std::fabs(cart_x - door_x) < 3.5f) break;
+        store.tap(cart_x < door_x ? "Button_R" : "Button_L");
+        h.run_seconds(1.5f);
+    }
+    store.tap(kitchen_door);
+    ASSERT_TRUE(store.run_until(
+        "the door opens the kitchen", [&] { return store.in_scene("Level_Food"); }, frames(8)));
+    h.step(2);
+    EXPECT_EQ(h.times_played("audio/kitchen/choose_dish.ogg"), 1) << "the choice is spoken";
+
+    store.tap(std::string("choose_") + dish.key);
+    h.step(2);
+    EXPECT_FALSE(store.object("choice").active_self());
+    engine::Object* base = store.object(dish.key).find_child("base");
+    ASSERT_NE(base, nullptr);
+    for (int g = 0; g < dish.groups; ++g) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        engine::Object* group = nullptr;
+        for (const auto& child : store.object(dish.key).children())
+            if (child->name().rfind("group_" + std::to_string(g) + "_", 0) == 0)
+                group = child.get();
+        ASSERT_NE(group, nullptr);
+        ASSERT_TRUE(store.run_until(
+            "the group's turn",
+            [&] {
+                auto* it = group->get_component<IsTouchAble>();
+                return it && it->playSeq;
+            },
+            frames(2)));
+        engine::Object* piece = group->find_child("piece_0");
+        ASSERT_NE(piece, nullptr);
+        store.drag(*piece, *base);
+        h.step();
+        EXPECT_EQ(group->find_child("piece_0"), nullptr) << "the dropped piece went onto the dish";
+    }
+    EXPECT_GE(h.times_played("audio/kitchen/place.ogg"), dish.groups);
+    ASSERT_TRUE(store.run_until(
+        "the completion puts the dish into the cart",
+        [&] { return !store.component<scr_level_ctrl>("level_ctrl").cart_item.empty(); },
+        frames(12)));
+    ASSERT_TRUE(store.run_until(
+        "the loader takes the child back to the floor", [&] { return store.in_scene(floor_scene); },
+        frames(15)));
+    h.step(2);
+
+    scr_level_ctrl& trip = store.component<scr_level_ctrl>("level_ctrl");
+    ASSERT_EQ(trip.cart_item.size(), 1u);
+    EXPECT_EQ(trip.cart_item[0].img, h->assets().sprite(dish.packed));
+    EXPECT_EQ(trip.cart_item[0].size, 1.0f);
+    for (const lvlDetails& d : trip.lvl_details)
+        EXPECT_TRUE(scr_level_ctrl::level_name_of(d) != kitchen_door || d.finish);
+    bool in_cart = false;
+    for (auto* r :
+         store.object("Player_Trolly").get_components_in_children<engine::SpriteRenderer>())
+        in_cart |= r->object().name() == "item" && r->sprite == h->assets().sprite(dish.packed);
+    EXPECT_TRUE(in_cart) << "the floor's cart shows the dish";
+    for (const char* fault : {"kitchen:", "anim:", "scene:"})
+        EXPECT_FALSE(h.logged(fault)) << "the visit logged a fault: " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, KitchenVisit,
+                         ::testing::Values(&dishes[0], &dishes[1], &dishes[2]),
+                         [](const auto& info) { return std::string(info.param->key); });
+
+}  // namespace
