@@ -66,7 +66,7 @@ def replay(target, at):
 CART = (-3.9, -2.35)
 GOODS_SCALE = 0.5            # the goods holder in the cart; the slots' own scale is 0.8 x size
 SCANNER = (1.6, -0.62)
-REGISTER = (3.6, 1.3)
+REGISTER = (5.2, 1.3)      # right of the terminal, so the receipt and its coupon stay clear
 MACHINE, MACHINE_S = (2.6, -1.2), 0.9
 PAY_FROM = 14                # the payment group waits this far to the right
 PRIZE = (-3.0, 0.6)
@@ -133,8 +133,8 @@ trolley = obj("trolley", comps=[], children=[
         obj("wheel_rear", [-0.73, -1.25], comps=[sr("art/floor/wheel.svg", "Cart", 4)]),
         obj("wheel_front", [0.97, -1.25], comps=[sr("art/floor/wheel.svg", "Cart", 4)]),
     ])])
-basket = obj("basket", [0.35, -0.45], active=False, comment="Shown instead of the trolley when the child shopped with the hand basket.",
-             scale=2.0, comps=[sr("art/floor/hand_basket.svg", "Cart", 3)])
+basket = obj("basket", [0.35, -0.05], active=False, comment="Shown instead of the trolley when the child shopped with the hand basket.",
+             scale=2.4, comps=[sr("art/floor/hand_basket.svg", "Cart", 3)])
 objects.append(obj("Cart", list(CART), comment="The cart at the counter; its empty renderers are the goods slots.",
                    comps=[{"type": "scr_toCart"}, sound("audio/floor/walk.ogg", loop=True)],
                    children=[trolley, basket,
@@ -208,7 +208,7 @@ machine = obj("card_machine", MACHINE, scale=MACHINE_S, comment="The card termin
         comment="Hides the receipt until it comes out of the printer slot.",
         comps=[{"type": "SpriteMask", "sprite": A + "mask_box.svg"}]),
     obj("receipt", RECEIPT_IN, comps=[sr(A + "receipt.svg", "Front", 9, mask_interaction="inside")]),
-    obj("cupen", [RECEIPT_SLOT[0] - 0.2, RECEIPT_SLOT[1] + 0.55], active=False, comps=[
+    obj("cupen", [RECEIPT_SLOT[0] - 0.45, RECEIPT_SLOT[1] + 0.55], active=False, comps=[
         sr(A + "coupon.svg", "Front", 15), {"type": "BoxCollider2D"},
         anim("anim/checkout_pulse.json"), sound(S + "prize.ogg", play_on_awake=True),
         tap("/SomethingToAn/card_machine", "PinCodeSettingUp", "btn_cupen")]),

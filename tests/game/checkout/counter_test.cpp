@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_raycaster_2d.h"
+#include "game/checkout/TotalVoice.h"
 #include "tests/game/checkout/checkout_fixture.h"
 
 namespace {
@@ -185,6 +186,23 @@ TEST(CheckoutHint, BlinksOnATripAndStaysOverTheDarkWithoutExp) {
     c.h().run_seconds(3.2f);
     EXPECT_TRUE(c.renderer_on("black bg"));
     EXPECT_TRUE(c.renderer_on("cartHand"));
+}
+
+TEST(CheckoutScan, TheTotalIsSpokenWithItsOwnLineOrTheGeneralOne) {
+    Counter c({.goods = 1});
+    c.enter();
+    auto& voice = c.store().component<TotalVoice>("aud_total");
+    // Every total that one to twelve goods can come to has its own line.
+    int total = 0;
+    for (int n = 1; n <= 12; ++n) {
+        total += scr_itemMove::price_of(n);
+        voice.Speak(total);
+        EXPECT_EQ(c.h().times_played("audio/checkout/total_" + std::to_string(total) + ".ogg"), 1)
+            << total;
+    }
+    voice.Speak(12);
+    EXPECT_EQ(c.h().times_played("audio/floor/checkout.ogg"), 1);
+    EXPECT_TRUE(c.h().logged("no spoken line for a total of 12"));
 }
 
 }  // namespace
