@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
+#include "engine/storage/json_text.h"
 
 namespace engine {
 
@@ -236,8 +237,9 @@ bool parse_state(const json& j, AnimatorState& state, Assets& assets, std::strin
 std::optional<AnimatorController> parse_animator_controller(std::string_view json_text,
                                                             std::string path, Assets& assets,
                                                             std::string& error) {
-    json j = json::parse(json_text.begin(), json_text.end(), nullptr, false);
-    if (j.is_discarded()) return error = "not valid JSON", std::nullopt;
+    std::optional<json> parsed = parse_json_text(json_text, error);
+    if (!parsed) return std::nullopt;
+    json& j = *parsed;
     if (!j.is_object()) return error = "a controller must be an object", std::nullopt;
     if (!check_keys(j, {"parameters", "default_state", "states", "transitions", "comment"}, error))
         return std::nullopt;

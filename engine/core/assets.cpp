@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "engine/audio/wav_length.h"
 #include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/json_text.h"
 
 namespace engine {
 
@@ -20,14 +22,12 @@ fs::path Assets::full_path(std::string_view content_path) const {
 
 std::optional<std::string> Assets::read_text(std::string_view content_path,
                                              std::string* error) const {
-    std::ifstream in(full_path(content_path), std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open";
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // The system's reason ("No such file or directory", "is a folder"), and no wait on a
+    // pipe where a file should be.
+    ReadError why;
+    auto text = read_file(full_path(content_path), &why);
+    if (!text && error) *error = why.reason;
+    return text;
 }
 
 void Assets::report_missing(std::string_view what, std::string_view path, std::string_view why,
@@ -89,26 +89,6 @@ const Sprite* Assets::sprite(std::string_view content_path, bool report) {
     return result;
 }
 
-static float wav_length(const std::string& bytes) {
-    // RIFF/WAVE: find "fmt " for the byte rate and "data" for the size.
-    auto u32 = [&](std::size_t at) -> std::uint32_t {
-        if (at + 4 > bytes.size()) return 0;
-        return static_cast<std::uint8_t>(bytes[at]) |
-               static_cast<std::uint8_t>(bytes[at + 1]) << 8 |
-               static_cast<std::uint8_t>(bytes[at + 2]) << 16 |
-               static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24;
-    };
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0) return 0;
-    std::uint32_t byte_rate = 0, data = 0;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::uint32_t size = u32(at + 4);
-        if (bytes.compare(at, 4, "fmt ") == 0) byte_rate = u32(at + 16);
-        if (bytes.compare(at, 4, "data") == 0) data = size;
-        at += 8 + size + (size & 1);
-    }
-    return byte_rate ? static_cast<float>(data) / static_cast<float>(byte_rate) : 0;
-}
-
 const AudioClip* Assets::clip(std::string_view content_path, bool report) {
     if (auto it = clips_.find(content_path); it != clips_.end()) return it->second.get();
     std::string error;
@@ -120,7 +100,7 @@ const AudioClip* Assets::clip(std::string_view content_path, bool report) {
     auto c = std::make_unique<AudioClip>();
     c->path = std::string(content_path);
     c->name = fs::path(c->path).stem().string();
-    c->length_seconds = wav_length(*bytes);
+    c->length_seconds = wav_length_seconds(*bytes);
     c->category = category_of_clip(content_path);
     const AudioClip* result = c.get();
     clips_.emplace(std::string(content_path), std::move(c));
@@ -155,21 +135,27 @@ AudioCategory Assets::category_of_clip(std::string_view content_path) {
     return it == clip_categories_->end() ? AudioCategory::effects : it->second;
 }
 
-const ObjectTemplate* Assets::object_template(std::string_view content_path, bool report) {
+const ObjectTemplate* Assets::object_template(std::string_view content_path, bool report,
+                                              std::string* why) {
     if (auto it = templates_.find(content_path); it != templates_.end()) return it->second.get();
     std::string error;
     auto text = read_text(content_path, &error);
-    if (!text) {
+    std::optional<nlohmann::json> tree;
+    if (text) {
+        tree = parse_json_text(*text, error);
+        if (tree && !tree->is_object()) {
+            error = "not a JSON object";
+            tree.reset();
+        }
+    }
+    if (!tree) {
+        if (why) *why = error;
         report_missing("template", content_path, error, report);
         return nullptr;
     }
     auto t = std::make_unique<ObjectTemplate>();
     t->path = std::string(content_path);
-    t->tree = nlohmann::json::parse(*text, nullptr, false);
-    if (t->tree.is_discarded() || !t->tree.is_object()) {
-        report_missing("template", content_path, "not a JSON object", report);
-        return nullptr;
-    }
+    t->tree = std::move(*tree);
     const ObjectTemplate* result = t.get();
     templates_.emplace(std::string(content_path), std::move(t));
     return result;

@@ -29,7 +29,9 @@ class Assets {
     // `report`, no log line: for callers that write a line of their own (the scene loader).
     const Sprite* sprite(std::string_view content_path, bool report = true);
     const AudioClip* clip(std::string_view content_path, bool report = true);
-    const ObjectTemplate* object_template(std::string_view content_path, bool report = true);
+    // `why`, when given, says what is wrong with a template that fails.
+    const ObjectTemplate* object_template(std::string_view content_path, bool report = true,
+                                          std::string* why = nullptr);
     // Every sprite of a folder of content/art/ (e.g. "art/cake/layers"), ordered by file
     // name, byte by byte (so "a10" comes before "a2": name files with zero-padded numbers).
     std::vector<const Sprite*> sprites_in_folder(std::string_view folder);

@@ -24,16 +24,13 @@ fs::path default_data_dir() {
 World::World(WorldOptions options) : options_(std::move(options)), routines_(clock_) {
     log_.set_echo(options_.echo_log);
     data_dir_ = options_.data_dir.empty() ? default_data_dir() : options_.data_dir;
-    std::error_code ec;
-    fs::create_directories(data_dir_, ec);
-    if (ec)
-        log_.write("world: cannot create the data folder " + data_dir_.string() + ": " +
-                   ec.message());
+    data_folder_ = std::make_unique<DataFolder>(data_dir_, log_);
     random_.seed(options_.seed ? *options_.seed
                                : static_cast<std::uint32_t>(
                                      std::chrono::steady_clock::now().time_since_epoch().count()));
     assets_ = std::make_unique<Assets>(options_.content_root, log_);
-    settings_ = std::make_unique<Settings>(data_dir_ / "settings.json", log_);
+    settings_ =
+        std::make_unique<Settings>(data_dir_ / "settings.json", log_, data_folder_->writable());
     if (options_.backend) {
         backend_ = options_.backend;
     } else {

@@ -26,6 +26,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
 
 namespace engine {
@@ -101,6 +102,8 @@ class World {
     HeadlessBackend* headless() { return headless_.get(); }
     DrawList& draw_list() { return draw_list_; }
     const std::filesystem::path& data_dir() const { return data_dir_; }
+    // Whether this world may write there: false while another running game holds it.
+    const DataFolder& data_folder() const { return *data_folder_; }
     bool quit_requested() const { return quit_requested_; }
     void request_quit() { quit_requested_ = true; }
 
@@ -151,6 +154,7 @@ class World {
     WorldOptions options_;
     std::filesystem::path data_dir_;
     Log log_;
+    std::unique_ptr<DataFolder> data_folder_;
     Clock clock_;
     Random random_;
     Input input_;

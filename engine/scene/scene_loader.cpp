@@ -73,6 +73,9 @@ class FileReader final : public LoadContext {
     std::string path_, key_;
     Object* self_ = nullptr;
     Object* resolving_self_ = nullptr;
+    // The templates being expanded around this file, outermost first: one that names any of
+    // them again would expand for ever.
+    std::vector<std::string> including_;
 };
 
 bool FileReader::read_transform(Object& o, const json& node, const std::string& path) {
@@ -183,12 +186,17 @@ std::unique_ptr<Object> FileReader::build(const json& node, const std::string& p
     std::unique_ptr<Object> object;
     if (const json* tp = member(node, "template")) {
         if (!tp->is_string()) return fail(path, "template", "expected a template path"), nullptr;
-        const ObjectTemplate* t = world_.assets().object_template(tp->get<std::string>(), false);
-        if (!t)
-            return fail(path, "template", "no template \"" + tp->get<std::string>() + "\""),
-                   nullptr;
+        const std::string& wanted = tp->get_ref<const std::string&>();
+        for (const std::string& outer : including_)
+            if (outer == wanted)
+                return fail(path, "template", "\"" + wanted + "\" includes itself"), nullptr;
+        std::string why;
+        const ObjectTemplate* t = world_.assets().object_template(wanted, false, &why);
+        if (!t) return fail(path, "template", "template \"" + wanted + "\": " + why), nullptr;
         // The template's own references are resolved inside the template, like a copy.
         FileReader inner(world_, t->path);
+        inner.including_ = including_;
+        inner.including_.push_back(t->path);
         object = inner.build(t->tree, "", depth + 1);
         if (object) {
             inner.add_top(object.get());

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/storage/json_text.h"
 
 namespace engine {
 
@@ -12,7 +13,12 @@ bool Scenes::load_build_list(std::string_view content_path) {
         world_.log().write("scenes: [" + std::string(content_path) + "] " + error);
         return false;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto parsed = parse_json_text(*text, error);
+    if (!parsed) {
+        world_.log().write("scenes: [" + std::string(content_path) + "] " + error);
+        return false;
+    }
+    nlohmann::json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
         world_.log().write("scenes: [" + std::string(content_path) +
                            "] expected {\"scenes\": [names]}");
@@ -26,6 +32,11 @@ bool Scenes::load_build_list(std::string_view content_path) {
             return false;
         }
         names.push_back(n.get<std::string>());
+    }
+    if (names.empty()) {
+        // There would be no scene to start in.
+        world_.log().write("scenes: [" + std::string(content_path) + "] names no scenes");
+        return false;
     }
     build_list_ = std::move(names);
     return true;
@@ -122,13 +133,13 @@ bool Scenes::load_now(std::string_view name) {
         world_.log().write("scenes: [" + file_of(index) + "] " + error);
         return false;
     }
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
+    auto doc = parse_json_text(text, error);
+    if (!doc) {
         world_.log().write("scene: [" + build_list_[static_cast<std::size_t>(index)] +
-                           ".json] /: malformed JSON");
+                           ".json] /: " + error);
         return false;
     }
-    return build_and_switch(index, doc);
+    return build_and_switch(index, *doc);
 }
 
 void Scenes::end_of_frame() {
@@ -157,16 +168,18 @@ void Scenes::end_of_frame() {
             op.progress_ = 0.3f;
             op.stage_ = 1;
             return;
-        case 1:
-            op.document_ = nlohmann::json::parse(op.text_, nullptr, false);
+        case 1: {
+            auto doc = parse_json_text(op.text_, error);
             op.text_.clear();
-            if (op.document_.is_discarded()) {
+            if (!doc) {
                 world_.log().write("scene: [" + build_list_[static_cast<std::size_t>(op.index_)] +
-                                   ".json] /: malformed JSON");
+                                   ".json] /: " + error);
                 op.failed_ = true;
                 pending_async_.reset();
                 return;
             }
+            op.document_ = std::move(*doc);
+        }
             op.progress_ = 0.9f;
             op.stage_ = 2;
             return;

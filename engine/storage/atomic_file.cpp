@@ -66,11 +66,53 @@ std::filesystem::path temporary_beside(const std::filesystem::path& path, unsign
     return path.parent_path() / name;
 }
 
+// The file a write must replace: `path` itself, or the end of its chain of links, so that a
+// link the user made into another folder stays a link.
+std::filesystem::path final_target(const std::filesystem::path& path, int& err) {
+    std::filesystem::path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::error_code ec;
+        std::filesystem::path link = std::filesystem::read_symlink(current, ec);
+        if (ec) {
+            err = ec.value();
+            return current;
+        }
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    err = ELOOP;
+    return current;
+}
+
+bool is_unfinished_write(const std::string& name) {
+    // ".NAME.tmpPID-COUNTER-ATTEMPT", as temporary_beside makes them.
+    if (name.size() < 2 || name[0] != '.') return false;
+    const std::size_t tmp = name.rfind(".tmp");
+    if (tmp == std::string::npos || tmp == 0) return false;
+    int dashes = 0;
+    bool digit_before = false;
+    for (std::size_t i = tmp + 4; i < name.size(); ++i) {
+        if (name[i] >= '0' && name[i] <= '9') {
+            digit_before = true;
+        } else if (name[i] == '-' && digit_before) {
+            ++dashes;
+            digit_before = false;
+        } else {
+            return false;
+        }
+    }
+    return dashes == 2 && digit_before;
+}
+
 }  // namespace
 
-bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+bool write_file_atomically(const std::filesystem::path& requested, std::string_view bytes,
                            std::string* error) {
-    if (path.filename().empty()) return report(error, "cannot write", path, EISDIR);
+    if (requested.filename().empty()) return report(error, "cannot write", requested, EISDIR);
+    int link_error = 0;
+    const std::filesystem::path path = final_target(requested, link_error);
+    if (link_error != 0) return report(error, "cannot write", requested, link_error);
     const std::filesystem::path folder = path.parent_path();
     if (!folder.empty()) {
         std::error_code ec;
@@ -89,10 +131,15 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 
     Fd fd(raw);
     int err = 0;
-    if (!write_all(fd.get(), bytes)) err = errno;
+    // A file the player made private (0600) stays private.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        err = errno;
+    if (err == 0 && !write_all(fd.get(), bytes)) err = errno;
     // Without the sync the rename can reach the disk before the data does, and a power cut
     // then leaves an empty file where the old one was.
-    else if (::fsync(fd.get()) != 0)
+    else if (err == 0 && ::fsync(fd.get()) != 0)
         err = errno;
     if (fd.close() != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
@@ -112,49 +159,102 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
     return true;
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& path, std::string* error,
+std::optional<std::string> read_file(const std::filesystem::path& path, ReadError* error,
                                      std::size_t max_bytes) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        report(error, "cannot open", path, errno);
+    const auto fail = [&](ReadFailure kind, std::string_view doing, std::string reason) {
+        if (error) {
+            error->kind = kind;
+            error->text = std::string(doing) + " " + path.string() + ": " + reason;
+            error->reason = std::move(reason);
+        }
         return std::nullopt;
+    };
+    // Opened without waiting: a pipe in place of a save file would otherwise block here
+    // until something writes into it, which is for ever.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) {
+        const int err = errno;
+        return fail(err == ENOENT ? ReadFailure::absent : ReadFailure::unreadable, "cannot open",
+                    std::strerror(err));
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        report(error, "cannot read", path, errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        report(error, "cannot read", path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-        return std::nullopt;
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
-        if (error)
-            *error = "cannot read " + path.string() + ": larger than " + std::to_string(max_bytes) +
-                     " bytes";
-        return std::nullopt;
-    }
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(ReadFailure::unreadable, "cannot read", std::strerror(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(ReadFailure::not_a_file, "cannot read", "is a folder, not a file");
+    if (!S_ISREG(st.st_mode))
+        return fail(ReadFailure::not_a_file, "cannot read", "is not a regular file");
+    const std::string too_large = "larger than " + std::to_string(max_bytes) + " bytes";
+    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes)
+        return fail(ReadFailure::too_large, "cannot read", too_large);
     std::string out;
     out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            report(error, "cannot read", path, errno);
-            return std::nullopt;
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return fail(ReadFailure::unreadable, "cannot read", std::strerror(errno));
         }
         if (n == 0) break;
         // The file may grow between the size check and the read.
-        if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
-            if (error)
-                *error = "cannot read " + path.string() + ": larger than " +
-                         std::to_string(max_bytes) + " bytes";
-            return std::nullopt;
-        }
+        if (out.size() + static_cast<std::size_t>(n) > max_bytes)
+            return fail(ReadFailure::too_large, "cannot read", too_large);
         out.append(buffer, static_cast<std::size_t>(n));
     }
     return out;
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& path, std::string* error,
+                                     std::size_t max_bytes) {
+    ReadError why;
+    auto bytes = read_file(path, &why, max_bytes);
+    if (!bytes && error) *error = why.text;
+    return bytes;
+}
+
+std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& requested,
+                                                std::string_view suffix, std::string* error) {
+    // Through a link, the file itself moves: the link then leads to the next save.
+    int link_error = 0;
+    const std::filesystem::path path = final_target(requested, link_error);
+    if (link_error != 0) {
+        report(error, "cannot keep aside", requested, link_error);
+        return std::nullopt;
+    }
+    constexpr int most_copies = 99;
+    for (int copy = 1; copy <= most_copies; ++copy) {
+        std::filesystem::path aside = path;
+        aside += std::string(suffix);
+        if (copy > 1) aside += "-" + std::to_string(copy);
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (errno != ENOENT) {
+            report(error, "cannot keep aside", path, errno);
+            return std::nullopt;
+        }
+        // Checked, then renamed: only one running game holds its data folder, so nothing
+        // else makes the name in between.
+        if (::rename(path.c_str(), aside.c_str()) != 0) {
+            report(error, "cannot keep aside", path, errno);
+            return std::nullopt;
+        }
+        return aside;
+    }
+    if (error)
+        *error = "cannot keep aside " + path.string() + ": " + std::to_string(most_copies) +
+                 " copies are kept aside already";
+    return std::nullopt;
+}
+
+int remove_unfinished_writes(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!is_unfinished_write(entry.path().filename().string())) continue;
+        if (entry.is_regular_file(ec) && std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

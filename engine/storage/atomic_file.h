@@ -9,15 +9,40 @@
 
 namespace engine {
 
+// Why a read failed. Only `absent` means there is nothing to lose: every other kind may hide
+// a good file that must not be written over.
+enum class ReadFailure { absent, not_a_file, too_large, unreadable };
+
+struct ReadError {
+    ReadFailure kind = ReadFailure::unreadable;
+    std::string reason;  // the system's words, e.g. "Permission denied", "is a folder"
+    // "cannot open PATH: REASON", for a log line that names the whole path.
+    std::string text;
+};
+
 // Writes `bytes` to a fresh file beside `path`, flushes it to the disk and renames it over
-// `path`, creating the folder if needed. On failure returns false, leaves `path` untouched,
-// removes the fresh file and, if `error` is given, names the path and the cause.
+// `path`, creating the folder if needed. A symbolic link at `path` stays a link: its target
+// is replaced. The new file keeps the old one's permissions. On failure returns false, leaves
+// `path` untouched, removes the fresh file and, if `error` is given, names the path and the
+// cause.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                            std::string* error);
 
 // The whole content of `path`, or nullopt (with the cause in `error`) if it cannot be read
-// or is larger than `max_bytes`.
+// or is larger than `max_bytes`. Anything but a regular file (a folder, a pipe, a device) is
+// refused without waiting on it.
+std::optional<std::string> read_file(const std::filesystem::path& path, ReadError* error,
+                                     std::size_t max_bytes = 64 << 20);
 std::optional<std::string> read_file(const std::filesystem::path& path, std::string* error,
                                      std::size_t max_bytes = 64 << 20);
+
+// Renames `path` to the first free name of `path` + `suffix`, `path` + `suffix` + "-2", ...
+// never replacing an earlier copy. The name used, or nullopt with the cause in `error`.
+std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& path,
+                                                std::string_view suffix, std::string* error);
+
+// Removes the fresh files that writes into `folder` left behind when the program died
+// mid-save. Call it only while no other program may be writing there. The number removed.
+int remove_unfinished_writes(const std::filesystem::path& folder);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/storage/settings.h"
 
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
@@ -10,72 +10,71 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-// File layout: {"version": 1, "values": {"key": {"int": 1} | {"float": "0.5"} | {"string": "x"}}}.
-// Floats are kept as shortest round-trip text so the file never depends on a JSON printer.
-
-Settings::Settings(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
+Settings::Settings(fs::path file, Log& log, bool writable)
+    : file_(std::move(file)), log_(log), saves_(writable) {
     load();
 }
 
+void Settings::log_line(const std::string& text) const {
+    log_.write("settings: [" + file_.string() + "] " + text);
+}
+
 void Settings::load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::string error;
-    auto text = read_file(file_, &error);
-    bool ok = false;
-    if (text) {
-        auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_object() && doc.contains("values") && doc["values"].is_object()) {
-            ok = true;
-            for (auto& [key, entry] : doc["values"].items()) {
-                if (!entry.is_object() || entry.size() != 1) {
-                    ok = false;
-                    break;
-                }
-                if (entry.contains("int") && entry["int"].is_number_integer())
-                    values_[key] = entry["int"].get<int>();
-                else if (entry.contains("float") && entry["float"].is_string()) {
-                    auto f = text_to_float(entry["float"].get<std::string>());
-                    if (!f) {
-                        ok = false;
-                        break;
-                    }
-                    values_[key] = *f;
-                } else if (entry.contains("string") && entry["string"].is_string())
-                    values_[key] = entry["string"].get<std::string>();
-                else {
-                    ok = false;
-                    break;
-                }
-            }
-        } else {
-            error = "not a settings document";
-        }
+    ReadError why;
+    auto text = read_file(file_, &why);
+    if (!text) {
+        if (why.kind == ReadFailure::absent) return;
+        // It may well hold good settings that this run only cannot see.
+        saves_ = false;
+        log_line("cannot be read (" + why.reason +
+                 "); left as it is and starting from defaults; changes are not stored this run");
+        return;
     }
-    if (ok) return;
-    values_.clear();
-    fs::path aside = file_;
-    aside += ".damaged";
-    fs::rename(file_, aside, ec);
-    log_.write("settings: [" + file_.string() + "] damaged (" +
-               (error.empty() ? "bad entry" : error) + "); kept aside as " +
-               aside.filename().string() + ", starting from defaults");
+    settings_file::Decoded decoded = settings_file::decode(*text);
+    if (decoded.newer_version > 0) {
+        // Rewriting it in this game's layout would lose what the newer game stored.
+        move_aside(".newer",
+                   "written by a newer version of the game (layout " +
+                       std::to_string(decoded.newer_version) + ")",
+                   "starting from defaults");
+        return;
+    }
+    if (!decoded.damage.empty()) {
+        move_aside(".damaged", "damaged (" + decoded.damage + ")", "starting from defaults");
+        return;
+    }
+    values_ = std::move(decoded.values);
+    if (decoded.refused.empty()) return;
+    for (const std::string& refused : decoded.refused) log_line("refused " + refused);
+    // The rest is good: it is written back at once, with the whole file kept aside first.
+    if (move_aside(".damaged", "holds values that cannot be read back as stored",
+                   "keeping the other values"))
+        save();
+}
+
+bool Settings::move_aside(std::string_view suffix, const std::string& what,
+                          const std::string& then) {
+    if (!saves_) {
+        log_line(what + "; left as it is (nothing is stored this run), " + then);
+        return false;
+    }
+    std::string error;
+    const auto aside = keep_aside(file_, suffix, &error);
+    if (!aside) {
+        saves_ = false;
+        log_line(what + "; could not keep it aside (" + error +
+                 "), so it is left as it is and changes are not stored this run; " + then);
+        return false;
+    }
+    log_line(what + "; kept aside as " + aside->filename().string() + ", " + then);
+    return true;
 }
 
 void Settings::save() {
-    nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        if (auto* i = std::get_if<int>(&value))
-            values[key] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&value))
-            values[key] = {{"float", float_to_text(*f)}};
-        else
-            values[key] = {{"string", std::get<std::string>(value)}};
-    }
-    nlohmann::json doc = {{"version", 1}, {"values", values}};
+    if (!saves_) return;
     std::string error;
-    if (!write_file_atomically(file_, doc.dump(1), &error))
-        log_.write("settings: [" + file_.string() + "] not saved: " + error);
+    if (!write_file_atomically(file_, settings_file::encode(values_), &error))
+        log_line("not saved: " + error);
 }
 
 int Settings::get_int(std::string_view key, int fallback) const {
@@ -109,6 +108,11 @@ void Settings::set_int(std::string_view key, int value) {
 }
 
 void Settings::set_float(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        log_line("refused \"" + std::string(key) + "\": " + float_to_text(value) +
+                 " is not a finite number");
+        return;
+    }
     values_[std::string(key)] = value;
     save();
 }

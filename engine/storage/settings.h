@@ -2,11 +2,16 @@
 // Stored settings: ints, floats and strings by key, kept in one JSON file of the data folder
 // and written atomically on every change. A missing int reads 0, a missing float 0, a
 // missing string "". A key holds one type at a time; setting it with another replaces it.
+//
+// Nothing already stored is lost: a damaged file, one with values that cannot be taken back
+// as they were, or one from a newer game is kept aside before anything is written; a file
+// that cannot be read for another reason (no permission, not a plain file) is never written
+// over, and this run keeps its changes in memory only.
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "engine/storage/settings_file.h"
 
 namespace engine {
 
@@ -14,7 +19,8 @@ class Log;
 
 class Settings {
   public:
-    Settings(std::filesystem::path file, Log& log);
+    // `writable` false: another running game holds the data folder; nothing is written.
+    Settings(std::filesystem::path file, Log& log, bool writable = true);
 
     int get_int(std::string_view key, int fallback = 0) const;
     float get_float(std::string_view key, float fallback = 0) const;
@@ -22,21 +28,27 @@ class Settings {
     bool has_key(std::string_view key) const;
 
     void set_int(std::string_view key, int value);
+    // A value that is not a finite number is refused with a log line.
     void set_float(std::string_view key, float value);
     void set_string(std::string_view key, std::string_view value);
     void delete_key(std::string_view key);
     void delete_all();
 
     const std::filesystem::path& file() const { return file_; }
+    // False once changes stay in memory only (see above); the reason was logged once.
+    bool saves() const { return saves_; }
 
   private:
-    using Value = std::variant<int, float, std::string>;
     void load();
     void save();
+    // Moves the file aside under `suffix`; false (saves stop) when it cannot be moved.
+    bool move_aside(std::string_view suffix, const std::string& what, const std::string& then);
+    void log_line(const std::string& text) const;
 
     std::filesystem::path file_;
     Log& log_;
-    std::map<std::string, Value, std::less<>> values_;
+    bool saves_ = true;
+    settings_file::Values values_;
 };
 
 }  // namespace engine

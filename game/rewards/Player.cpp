@@ -56,27 +56,68 @@ std::filesystem::path Player::file_path() const {
     return world().data_dir() / "Player.dat";
 }
 
-void Player::_Load() {
-    std::string error;
-    auto bytes = engine::read_file(file_path(), &error);
-    if (bytes) {
-        if (auto counts = toy_count_file::decode(*bytes, &error)) {
-            live().myCountStat = PlayerStat(std::move(*counts));
-            return;
+Player::FileFound Player::load_file() {
+    engine::Log& log = world().log();
+    const bool folder_writable = world().data_folder().writable();
+    Player& store = live();
+    store.file_untouchable_ = false;
+    engine::ReadError why;
+    const auto bytes = engine::read_file(file_path(), &why);
+    if (!bytes) {
+        if (why.kind == engine::ReadFailure::absent) {
+            log.write("Player.dat: " + why.text + "; starting it from the record in memory");
+            return FileFound::nothing_to_keep;
         }
-        error = "Player.dat: " + error;
+        store.file_untouchable_ = true;
+        log.write("Player.dat: " + why.text +
+                  "; left as it is, and wins are not saved until it can be read");
+        return FileFound::leave_alone;
     }
-    // No file yet, or one that cannot be read: the record in memory becomes the file.
-    world().log().write(error);
-    _Save();
+    std::string error;
+    if (auto counts = toy_count_file::decode(*bytes, &error)) {
+        store.myCountStat = PlayerStat(std::move(*counts));
+        return FileFound::read;
+    }
+    const std::string damaged = "Player.dat: damaged (" + error + ")";
+    if (!folder_writable) {
+        store.file_untouchable_ = true;
+        log.write(damaged + "; left as it is, as the data folder is in use by another copy");
+        return FileFound::leave_alone;
+    }
+    const auto aside = engine::keep_aside(file_path(), ".damaged", &error);
+    if (!aside) {
+        store.file_untouchable_ = true;
+        log.write(damaged + "; could not keep it aside (" + error +
+                  "), so it is left as it is and wins are not saved");
+        return FileFound::leave_alone;
+    }
+    log.write(damaged + "; kept aside as " + aside->filename().string() +
+              ", starting again from the record in memory");
+    return FileFound::nothing_to_keep;
+}
+
+void Player::_Load() {
+    // No file yet, or a damaged one now kept aside: the record in memory becomes the file,
+    // which is how the first run creates it.
+    if (load_file() == FileFound::nothing_to_keep) _Save();
 }
 
 void Player::_Save() {
+    Player& store = live();
+    if (store.file_untouchable_) {
+        world().log().write("Player.dat: not saved, so that the file left as it is stays whole");
+        return;
+    }
+    if (!world().data_folder().writable()) {
+        world().log().write(
+            "Player.dat: not saved: the data folder is in use by another copy of the game");
+        return;
+    }
     std::string error;
     // Written beside the old file and renamed over it, so a crash mid-save keeps the old
     // counts instead of leaving half a file.
     if (!engine::write_file_atomically(file_path(),
-                                       toy_count_file::encode(live().myCountStat.counts()), &error))
+                                       toy_count_file::encode(store.myCountStat.counts()), &error))
         world().log().write(error);
 }
 

@@ -313,7 +313,7 @@ TEST(AnimatorController, BadControllersAreRefusedWithTheReason) {
         {R"({"states": [{"name": "a", "speed": 2}]})", "unknown key \"speed\""},
         {R"({"states": [{"name": "a", "tracks": [{"property": "sprite", "keys": [{"time": 0, "value": "art/none.svg"}]}]}]})",
          "no sprite"},
-        {R"({"states": )", "not valid JSON"},
+        {R"({"states": )", "malformed JSON at line 1, column 12"},
     };
     for (const Case& c : cases) {
         std::string error;

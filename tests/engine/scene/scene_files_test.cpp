@@ -3,6 +3,9 @@
 // scene as it was.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 
 #include "tests/support/harness.h"
@@ -30,6 +33,12 @@ class SceneFiles : public ::testing::Test, protected testing_support::ScratchCon
             "components": [{"type": "test_probe", "label": "door", "target": "/door/knob", "count": 1}],
             "children": [{"name": "knob"}]})");
         write("templates/broken.json", R"({"name": "t", "components": [{"type": "nope"}]})");
+        write(
+            "templates/self.json",
+            R"({"name": "s", "children": [{"name": "again", "template": "templates/self.json"}]})");
+        write("templates/ping.json", R"({"name": "ping", "template": "templates/pong.json"})");
+        write("templates/pong.json", R"({"name": "pong", "template": "templates/ping.json"})");
+        write("templates/torn.json", "{\"name\": \"t\",\n \"children\": [}");
         make_harness();
         h()->scenes().load_build_list();
         ASSERT_TRUE(h()->scenes().load_now("start"));
@@ -92,6 +101,39 @@ TEST_F(SceneFiles, GoodFileBuildsObjectsFieldsAndReferences) {
     EXPECT_EQ(test_probe::journal(), "r.awake r.on_enable door.awake door.on_enable");
 }
 
+TEST_F(SceneFiles, ASceneFileThatCannotBeReadSaysWhy) {
+    write("scenes/build_list.json", R"({"scenes": ["start", "gone", "folder", "pipe"]})");
+    std::filesystem::create_directories(root() / "scenes" / "folder.json");
+    // A pipe would block a plain read until something writes into it.
+    ASSERT_EQ(::mkfifo((root() / "scenes" / "pipe.json").c_str(), 0600), 0);
+    ASSERT_TRUE(h()->scenes().load_build_list());
+    const struct {
+        const char* scene;
+        const char* line;
+    } rows[] = {
+        {"gone", "scenes: [scenes/gone.json] No such file or directory"},
+        {"folder", "scenes: [scenes/folder.json] is a folder, not a file"},
+        {"pipe", "scenes: [scenes/pipe.json] is not a regular file"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_FALSE(h()->scenes().load_now(row.scene));
+        EXPECT_EQ(h()->log().lines().back(), row.line);
+        EXPECT_EQ(h()->scenes().active_scene_name(), "start");
+    }
+}
+
+TEST_F(SceneFiles, ABuildListWithoutScenesIsRefusedAndTheOldOneStays) {
+    write("scenes/build_list.json", R"({"scenes": []})");
+    EXPECT_FALSE(h()->scenes().load_build_list());
+    EXPECT_EQ(h()->log().lines().back(), "scenes: [scenes/build_list.json] names no scenes");
+    EXPECT_EQ(h()->scenes().build_list().size(), 3u);
+    write("scenes/build_list.json", "{\"scenes\": [\"start\",]}");
+    EXPECT_FALSE(h()->scenes().load_build_list());
+    EXPECT_NE(h()->log().lines().back().find("malformed JSON at line 1, column 21"),
+              std::string::npos)
+        << h()->log().lines().back();
+}
+
 struct BadCase {
     const char* name;
     const char* scene;
@@ -127,7 +169,10 @@ TEST_P(BadFiles, OneLineAndNothingChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFiles,
     ::testing::Values(
-        BadCase{"malformed JSON", R"({"objects": [{"name": "a",)", "[bad.json] /: malformed JSON"},
+        BadCase{"malformed JSON", "{\"objects\": [\n  {\"name\": \"a\",\n   \"tag\" 1}]}",
+                "[bad.json] /: malformed JSON at line 3, column 10: syntax error"},
+        BadCase{"cut short", R"({"objects": [{"name": "a",)",
+                "[bad.json] /: malformed JSON at line 1, column 27"},
         BadCase{"no object list", R"({"things": []})", "[bad.json] /: objects"},
         BadCase{"object without a name", R"({"objects": [{"tag": "x"}]})", "[bad.json] /: name"},
         BadCase{
@@ -175,7 +220,19 @@ INSTANTIATE_TEST_SUITE_P(
             "[bad.json] /a: test_probe.picture: no sprite \"art/no.svg\""},
         BadCase{"missing template",
                 R"({"objects": [{"name": "a", "template": "templates/none.json"}]})",
-                "[bad.json] /a: template: no template \"templates/none.json\""},
+                "[bad.json] /a: template: template \"templates/none.json\": No such file or "
+                "directory"},
+        BadCase{"malformed template",
+                R"({"objects": [{"name": "a", "template": "templates/torn.json"}]})",
+                "[bad.json] /a: template: template \"templates/torn.json\": malformed JSON at line "
+                "2, column 15"},
+        BadCase{"template that includes itself",
+                R"({"objects": [{"name": "a", "template": "templates/self.json"}]})",
+                "[bad.json] /a: template: [templates/self.json] /s/again: template: "
+                "\"templates/self.json\" includes itself"},
+        BadCase{"templates that include each other",
+                R"({"objects": [{"name": "a", "template": "templates/ping.json"}]})",
+                "\"templates/ping.json\" includes itself"},
         BadCase{"bad template",
                 R"({"objects": [{"name": "a", "template": "templates/broken.json"}]})",
                 "[bad.json] /a: template: [templates/broken.json] /t: components[0]: unknown "

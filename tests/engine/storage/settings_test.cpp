@@ -1,5 +1,5 @@
-// Stored settings: values by key, written atomically on every change, and a damaged file
-// moved aside with a log line while the game starts from defaults.
+// Stored settings: values by key, written atomically on every change; nothing stored is lost
+// to a damaged, strange, unreadable or newer file.
 #include "engine/storage/settings.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "tests/support/harness.h"
@@ -25,6 +29,12 @@ class StoredSettings : public ::testing::Test {
     void SetUp() override { dir_ = testing_support::Harness::scratch_content_dir(); }
     void TearDown() override { fs::remove_all(dir_); }
     fs::path file() const { return dir_ / "settings.json"; }
+    std::string on_disk(const fs::path& path) const {
+        std::ifstream in(path);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
     std::string on_disk() const {
         std::ifstream in(file());
         std::stringstream ss;
@@ -136,13 +146,176 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"cut short", R"({"version": 1, "values": {"exp": {"in)"},
                       DamagedCase{"not an object", "[1, 2]"},
                       DamagedCase{"no values", R"({"version": 1})"},
-                      DamagedCase{"bare value", R"({"version": 1, "values": {"exp": 5}})"},
-                      DamagedCase{"wrong inner type",
-                                  R"({"version": 1, "values": {"exp": {"int": "5"}}})"},
-                      DamagedCase{"float that is no number",
-                                  R"({"version": 1, "values": {"x": {"float": "1,5"}}})"},
+                      DamagedCase{"values not an object", R"({"version": 1, "values": [1]})"},
+                      DamagedCase{"version not a number", R"({"version": "1", "values": {}})"},
                       DamagedCase{"binary junk", "\x01\x02\xff\xfe"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(StoredSettings, MalformedJsonNamesItsLineAndColumn) {
+    log_.set_echo(false);
+    { std::ofstream(file()) << "{\"version\": 1,\n \"values\": {\n  \"exp\": {\"int\": 1},\n }}"; }
+    Settings s(file(), log_);
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("line 4, column 2"), std::string::npos) << log_.lines()[0];
+}
+
+// One bad value is refused by name; every other value stays, and the file as it was is kept.
+TEST_F(StoredSettings, ValuesThatCannotBeReadBackAsStoredAreRefusedOneByOne) {
+    log_.set_echo(false);
+    const struct {
+        const char* entry;
+        const char* why;
+    } rows[] = {
+        {R"({"int": 5000000000})", "does not fit in 32 bits"},
+        {R"({"int": -2147483649})", "does not fit in 32 bits"},
+        {R"({"int": 18446744073709551615})", "does not fit in 32 bits"},
+        {R"({"int": 1.5})", "whole number"},
+        {R"({"int": "5"})", "whole number"},
+        {R"({"float": "nan"})", "not a finite number"},
+        {R"({"float": "-inf"})", "not a finite number"},
+        {R"({"float": "1e60"})", "not a finite number"},
+        {R"({"float": "1,5"})", "not a finite number"},
+        {R"({"float": 0.5})", "as text"},
+        {R"({"string": 3})", "expected text"},
+        {R"({"bool": true})", "unknown type"},
+        {"5", "expected one of"},
+        {R"({"int": 1, "string": "x"})", "expected one of"},
+    };
+    for (const auto& row : rows) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        log_.clear();
+        const std::string text =
+            std::string(
+                R"({"version": 1, "values": {"cart_name": {"string": "Player_Trolly"}, "bad": )") +
+            row.entry + R"(, "exp": {"int": 1}}})";
+        { std::ofstream(file()) << text; }
+        Settings s(file(), log_);
+        EXPECT_FALSE(s.has_key("bad")) << row.entry;
+        EXPECT_EQ(s.get_string("cart_name"), "Player_Trolly") << row.entry;
+        EXPECT_EQ(s.get_int("exp"), 1) << row.entry;
+        ASSERT_EQ(log_.lines().size(), 2u) << row.entry;
+        EXPECT_NE(log_.lines()[0].find("refused \"bad\": "), std::string::npos) << log_.lines()[0];
+        EXPECT_NE(log_.lines()[0].find(row.why), std::string::npos) << log_.lines()[0];
+        EXPECT_NE(log_.lines()[1].find("kept aside as settings.json.damaged"), std::string::npos)
+            << log_.lines()[1];
+        EXPECT_EQ(on_disk(dir_ / "settings.json.damaged"), text) << row.entry;
+        // The good values are on disk again at once.
+        Settings again(file(), log_);
+        EXPECT_EQ(again.get_string("cart_name"), "Player_Trolly") << row.entry;
+        EXPECT_EQ(log_.lines().size(), 2u) << row.entry;
+    }
+    Settings s(file(), log_);
+    s.set_float("player_x", std::nanf(""));
+    EXPECT_FALSE(s.has_key("player_x")) << "a float that is no number is not stored";
+    EXPECT_TRUE(log_.contains("refused \"player_x\""));
+}
+
+TEST_F(StoredSettings, AFileFromANewerGameIsKeptAsideNeverDowngraded) {
+    log_.set_echo(false);
+    const std::string newer =
+        R"({"version": 2, "values": {"exp": {"int": 1}, "more": {"list": [1]}}})";
+    { std::ofstream(file()) << newer; }
+    Settings s(file(), log_);
+    EXPECT_FALSE(s.has_key("exp"));
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find(
+                  "newer version of the game (layout 2); kept aside as settings.json.newer"),
+              std::string::npos)
+        << log_.lines()[0];
+    s.set_int("exp", 1);
+    EXPECT_EQ(on_disk(dir_ / "settings.json.newer"), newer);
+    EXPECT_NE(on_disk().find("\"version\": 1"), std::string::npos) << on_disk();
+}
+
+TEST_F(StoredSettings, ASecondDamagedFileNeverReplacesTheFirstCopy) {
+    log_.set_echo(false);
+    for (const char* text : {"first damage", "second damage", "third damage"}) {
+        { std::ofstream(file()) << text; }
+        Settings s(file(), log_);
+    }
+    EXPECT_EQ(on_disk(dir_ / "settings.json.damaged"), "first damage");
+    EXPECT_EQ(on_disk(dir_ / "settings.json.damaged-2"), "second damage");
+    EXPECT_EQ(on_disk(dir_ / "settings.json.damaged-3"), "third damage");
+    EXPECT_TRUE(log_.contains("kept aside as settings.json.damaged-3"));
+}
+
+TEST_F(StoredSettings, ADamagedFileThatCannotBeMovedAsideIsLeftAndNeverWrittenOver) {
+    log_.set_echo(false);
+    { std::ofstream(file()) << "damaged"; }
+    // Every name for a copy is taken.
+    { std::ofstream(dir_ / "settings.json.damaged") << "old copy"; }
+    for (int copy = 2; copy <= 99; ++copy)
+        std::ofstream(dir_ / ("settings.json.damaged-" + std::to_string(copy))) << "old copy";
+    Settings s(file(), log_);
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("could not keep it aside"), std::string::npos)
+        << log_.lines()[0];
+    EXPECT_EQ(log_.lines()[0].find("kept aside as"), std::string::npos) << log_.lines()[0];
+    s.set_int("exp", 1);
+    EXPECT_EQ(s.get_int("exp"), 1) << "this run still has its values in memory";
+    EXPECT_FALSE(s.saves());
+    EXPECT_EQ(on_disk(), "damaged");
+}
+
+// Not damaged, only not readable here: left exactly as it is, whatever this run changes.
+TEST_F(StoredSettings, AFileThatCannotBeReadIsNotDamagedAndIsNeverWrittenOver) {
+    log_.set_echo(false);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    } rows[] = {
+        {"folder", [&] { fs::create_directory(file()); }, "is a folder"},
+        // A pipe would block a plain open until something writes into it.
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); }, "not a regular file"},
+        {"link loop", [&] { fs::create_symlink("settings.json", file()); },
+         "levels of symbolic links"},
+    };
+    for (const auto& row : rows) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        log_.clear();
+        row.make();
+        Settings s(file(), log_);
+        s.set_string("cart_name", "Player_Trolly");
+        EXPECT_EQ(s.get_string("cart_name"), "Player_Trolly") << row.name;
+        ASSERT_EQ(log_.lines().size(), 1u) << row.name;
+        EXPECT_NE(log_.lines()[0].find(row.reason), std::string::npos) << log_.lines()[0];
+        EXPECT_EQ(log_.lines()[0].find("damaged"), std::string::npos) << log_.lines()[0];
+        EXPECT_EQ(files(), std::vector<std::string>{"settings.json"}) << row.name;
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file()))) << row.name;
+    }
+}
+
+TEST_F(StoredSettings, ASaveKeepsALinkALinkAndAPrivateFilePrivate) {
+    log_.set_echo(false);
+    fs::create_directory(dir_ / "elsewhere");
+    const fs::path target = dir_ / "elsewhere" / "real.json";
+    { Settings(target, log_).set_int("exp", 1); }
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    fs::create_symlink(target, file());
+    Settings s(file(), log_);
+    EXPECT_EQ(s.get_int("exp"), 1);
+    s.set_int("exp", 2);
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(Settings(target, log_).get_int("exp"), 2);
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(StoredSettings, ARunWithoutTheDataFolderReadsButNeverWrites) {
+    log_.set_echo(false);
+    { Settings(file(), log_).set_int("exp", 1); }
+    const std::string before = on_disk();
+    Settings s(file(), log_, false);
+    EXPECT_EQ(s.get_int("exp"), 1);
+    s.set_int("exp", 7);
+    s.delete_all();
+    EXPECT_EQ(on_disk(), before);
+}
 
 TEST(SettingsInWorld, TheHarnessDataFolderHoldsTheFile) {
     testing_support::Harness h;

@@ -1,11 +1,15 @@
-// The toy-count store: "Player.dat" read before every query and increment, created or
-// replaced from the record in memory when missing or damaged.
+// The toy-count store: "Player.dat" read before every query and increment, created from the
+// record in memory when missing, kept aside first when damaged, never written over when it
+// is there but cannot be read.
 #include "game/rewards/Player.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,8 +34,9 @@ struct Store {
         return *player;
     }
     fs::path file() const { return h.data_dir() / "Player.dat"; }
-    std::string bytes() const {
-        std::ifstream in(file(), std::ios::binary);
+    std::string bytes() const { return bytes_of(file()); }
+    static std::string bytes_of(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
@@ -91,11 +96,15 @@ TEST(PlayerStore, TheFileIsTheTruthForEveryQuery) {
     EXPECT_EQ(s.counts()[5], 42);
 }
 
-TEST(PlayerStore, ADamagedFileIsReplacedByTheRecordInMemory) {
+// A damaged file is kept aside, byte for byte, before the record in memory is written.
+TEST(PlayerStore, ADamagedFileIsKeptAsideThenReplacedByTheRecordInMemory) {
+    const std::string ones = toy_count_file::encode(std::vector<std::int32_t>(10, 1));
     const std::vector<std::string> damaged = {
         "",
         "not a save file",
-        toy_count_file::encode(std::vector<std::int32_t>(10, 1)).substr(0, 150),
+        ones.substr(0, 150),
+        // Only the end marker is missing: every count is there, and must not be lost.
+        ones.substr(0, ones.size() - 1),
         engine::nrbf::write_single_int32_array_object(toy_count_file::library, "OtherStat", "count",
                                                       std::vector<std::int32_t>(10, 9)),
     };
@@ -106,11 +115,108 @@ TEST(PlayerStore, ADamagedFileIsReplacedByTheRecordInMemory) {
         s.h->log().clear();
         s.write_bytes(damaged[i]);
         EXPECT_EQ(p.ReturnTheItemCount(1), 1) << "case " << i;
-        EXPECT_FALSE(s.h->log().lines().empty()) << "case " << i << ": the failure is logged";
+        EXPECT_TRUE(s.h.logged("Player.dat: damaged (")) << "case " << i;
+        EXPECT_TRUE(s.h.logged("kept aside as Player.dat.damaged,")) << "case " << i;
+        EXPECT_EQ(s.bytes_of(s.file().string() + ".damaged"), damaged[i]) << "case " << i;
         std::vector<std::int32_t> expected(10, 0);
         expected[1] = 1;
         EXPECT_EQ(s.counts(), expected) << "case " << i;
     }
+}
+
+TEST(PlayerStore, ASecondDamagedFileNeverReplacesTheFirstCopy) {
+    Store s;
+    Player& p = s.create();
+    for (const char* text : {"first damage", "second damage"}) {
+        s.write_bytes(text);
+        p.ReturnTheItemCount(0);
+    }
+    EXPECT_EQ(s.bytes_of(s.file().string() + ".damaged"), "first damage");
+    EXPECT_EQ(s.bytes_of(s.file().string() + ".damaged-2"), "second damage");
+    EXPECT_EQ(s.counts(), std::vector<std::int32_t>(10, 0));
+}
+
+// A file that is there but cannot be read may hold a whole collection: it is never written
+// over, however many toys are won meanwhile, and the log says why nothing was saved.
+TEST(PlayerStore, AFileThatCannotBeReadIsLeftAsItIs) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    } rows[] = {
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }, "is a folder"},
+        {"pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"link loop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+         "levels of symbolic links"},
+    };
+    for (const auto& row : rows) {
+        Store s;
+        row.make(s.file());
+        Player& p = s.create();
+        p.SaveTheItemCount(2);
+        EXPECT_EQ(p.ReturnTheItemCount(2), 1) << row.name << ": this run counts in memory";
+        EXPECT_TRUE(s.h.logged(row.reason)) << row.name;
+        EXPECT_TRUE(s.h.logged("left as it is")) << row.name;
+        EXPECT_TRUE(s.h.logged("Player.dat: not saved")) << row.name;
+        EXPECT_FALSE(s.h.logged("damaged")) << row.name;
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(s.file()))) << row.name;
+        EXPECT_FALSE(fs::exists(s.file().string() + ".damaged")) << row.name;
+    }
+    // Once the file can be read again, the counts in it are the truth and saving resumes.
+    Store s;
+    fs::create_directory(s.file());
+    Player& p = s.create();
+    fs::remove(s.file());
+    std::vector<std::int32_t> on_disk(10, 0);
+    on_disk[4] = 6;
+    s.write_bytes(toy_count_file::encode(on_disk));
+    p.SaveTheItemCount(4);
+    EXPECT_EQ(s.counts()[4], 7);
+}
+
+// Two games on one data folder would each read a count and write their own, losing wins.
+// The one that comes second is told, counts in memory only, and writes nothing.
+TEST(PlayerStore, ASecondGameOnTheSameDataFolderSavesNothing) {
+    Harness first;
+    std::vector<std::int32_t> on_disk(10, 0);
+    on_disk[3] = 5;
+    const fs::path file = first.data_dir() / "Player.dat";
+    std::ofstream(file, std::ios::binary) << toy_count_file::encode(on_disk);
+    first->settings().set_int("exp", 1);
+
+    engine::WorldOptions options;
+    options.data_dir = first.data_dir();
+    options.echo_log = false;
+    {
+        engine::World second(options);
+        EXPECT_TRUE(second.log().contains("in use by another running copy of the game"));
+        EXPECT_FALSE(second.data_folder().writable());
+        EXPECT_EQ(second.settings().get_int("exp"), 1) << "it still reads";
+        second.settings().set_int("exp", 9);
+        Player& p = *second.create_object("PlayerObjectCountDataSet").add_component<Player>();
+        p.SaveTheItemCount(3);
+        EXPECT_TRUE(second.log().contains("Player.dat: not saved: the data folder is in use"));
+    }
+    EXPECT_EQ(toy_count_file::decode(Store::bytes_of(file), nullptr), on_disk);
+    EXPECT_EQ(first->settings().get_int("exp"), 1);
+    EXPECT_EQ(engine::Settings(first.data_dir() / "settings.json", first->log()).get_int("exp"), 1);
+}
+
+TEST(PlayerStore, ASaveKeepsALinkALinkAndAPrivateFilePrivate) {
+    Store s;
+    const fs::path elsewhere = s.h.data_dir() / "elsewhere";
+    fs::create_directory(elsewhere);
+    s.create().SaveTheItemCount(0);
+    fs::rename(s.file(), elsewhere / "Player.dat");
+    ASSERT_EQ(::chmod((elsewhere / "Player.dat").c_str(), 0600), 0);
+    fs::create_symlink(elsewhere / "Player.dat", s.file());
+    s.player->SaveTheItemCount(0);
+    EXPECT_TRUE(fs::is_symlink(s.file()));
+    EXPECT_EQ(s.counts()[0], 2);
+    struct stat st {};
+    ASSERT_EQ(::stat((elsewhere / "Player.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(PlayerStore, AToyOutsideTheRecordReadsZeroAndChangesNothing) {
