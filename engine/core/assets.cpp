@@ -26,7 +26,7 @@ std::optional<std::string> Assets::read_text(std::string_view content_path,
     // pipe where a file should be.
     ReadError why;
     auto text = read_file(full_path(content_path), &why);
-    if (!text && error) *error = why.reason;
+    if (!text && error) *error = why.doing + ": " + why.reason;
     return text;
 }
 

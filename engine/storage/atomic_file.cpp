@@ -164,6 +164,7 @@ std::optional<std::string> read_file(const std::filesystem::path& path, ReadErro
     const auto fail = [&](ReadFailure kind, std::string_view doing, std::string reason) {
         if (error) {
             error->kind = kind;
+            error->doing = std::string(doing);
             error->text = std::string(doing) + " " + path.string() + ": " + reason;
             error->reason = std::move(reason);
         }

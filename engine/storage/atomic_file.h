@@ -15,6 +15,7 @@ enum class ReadFailure { absent, not_a_file, too_large, unreadable };
 
 struct ReadError {
     ReadFailure kind = ReadFailure::unreadable;
+    std::string doing;   // "cannot open" or "cannot read"
     std::string reason;  // the system's words, e.g. "Permission denied", "is a folder"
     // "cannot open PATH: REASON", for a log line that names the whole path.
     std::string text;

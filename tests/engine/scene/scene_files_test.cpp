@@ -111,9 +111,9 @@ TEST_F(SceneFiles, ASceneFileThatCannotBeReadSaysWhy) {
         const char* scene;
         const char* line;
     } rows[] = {
-        {"gone", "scenes: [scenes/gone.json] No such file or directory"},
-        {"folder", "scenes: [scenes/folder.json] is a folder, not a file"},
-        {"pipe", "scenes: [scenes/pipe.json] is not a regular file"},
+        {"gone", "scenes: [scenes/gone.json] cannot open: No such file or directory"},
+        {"folder", "scenes: [scenes/folder.json] cannot read: is a folder, not a file"},
+        {"pipe", "scenes: [scenes/pipe.json] cannot read: is not a regular file"},
     };
     for (const auto& row : rows) {
         EXPECT_FALSE(h()->scenes().load_now(row.scene));
@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
             "[bad.json] /a: test_probe.picture: no sprite \"art/no.svg\""},
         BadCase{"missing template",
                 R"({"objects": [{"name": "a", "template": "templates/none.json"}]})",
-                "[bad.json] /a: template: template \"templates/none.json\": No such file or "
-                "directory"},
+                "[bad.json] /a: template: template \"templates/none.json\": cannot open: No such "
+                "file or directory"},
         BadCase{"malformed template",
                 R"({"objects": [{"name": "a", "template": "templates/torn.json"}]})",
                 "[bad.json] /a: template: template \"templates/torn.json\": malformed JSON at line "
