@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/platform.h"
+#include "game/title/OutsideLinks.h"
 #include "game/title/Parentalgate.h"
 #include "tests/support/store_driver.h"
 
