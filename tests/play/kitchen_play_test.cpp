@@ -72,6 +72,14 @@ TEST_P(KitchenVisit, ADishMadeByTouchRidesBackToTheFloorInTheCart) {
         "the door opens the kitchen", [&] { return store.in_scene("Level_Food"); }, frames(8)));
     h.step(2);
     EXPECT_EQ(h.times_played("audio/kitchen/choose_dish.ogg"), 1) << "the choice is spoken";
+    // The list shows the trip's five other departments, each with its picture.
+    for (int row = 0; row < 5; ++row) {
+        engine::Object& panel = store.object("panel_" + std::to_string(row));
+        engine::Object* slot = panel.find_child("slot");
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(panel.active_in_hierarchy()) << row;
+        EXPECT_NE(slot->get_component<engine::SpriteRenderer>()->sprite, nullptr) << row;
+    }
 
     store.tap(std::string("choose_") + dish.key);
     h.step(2);

@@ -6,7 +6,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 A = "art/kitchen/"
 S = "audio/kitchen/"
 DISH = (1.2, -2.7)           # where the dish stands on the counter
-TRAYS = [(-2.9, 3.1), (0.2, 3.1), (3.3, 3.1), (6.4, 3.1), (-2.9, 0.8), (3.3, 0.8), (6.4, 0.8)]
+# Within x -4.2 to 6.0, so that a 4:3 screen, which shows x -6.7 to 6.7 beside the list, sees them all.
+TRAYS = [(-3.0, 3.2), (-0.4, 3.2), (2.2, 3.2), (4.8, 3.2), (-3.0, 1.05), (2.2, 1.05), (4.8, 1.05)]
 LAYER_STEP = 0.4            # height of one sandwich layer
 
 # dish: key, mode, base sprite, hint tab name, groups (piece sprite, layer sprite, voice)
@@ -221,11 +222,11 @@ objects.append(obj("Main Camera", [0, 0, -10], tag="MainCamera", comps=[
 objects.append(obj("kitchen_bg", comps=[sr(A + "kitchen_bg.svg", "Background", 0)]))
 
 # the counter's props: five that every dish shows, three with a variant chosen by the dish
-PROPS = [("salt", (-3.9, -0.65)), ("knife_block", (8.2, -0.55)), ("plant", (-1.7, -0.6)),
-         ("jar_cookies", (4.6, -0.55)), ("napkins", (6.4, -0.65))]
-VARIANTS = [("box6", [("ketchup", 0.8), ("mustard", 0.8)], (-2.8, -0.55)),
-            ("box7", [("fries", 1), ("salad_bowl", 1), ("olive_jar", 1)], (3.0, -0.55)),
-            ("box8", [("cup_juice", 1), ("cup_soda", 1)], (7.3, -0.6))]
+PROPS = [("salt", (-3.9, -0.65)), ("knife_block", (-1.2, -0.55)), ("plant", (-2.1, -0.6)),
+         ("jar_cookies", (4.3, -0.55)), ("napkins", (5.2, -0.65))]
+VARIANTS = [("box6", [("ketchup", 0.8), ("mustard", 0.8)], (-3.0, -0.55)),
+            ("box7", [("fries", 1), ("salad_bowl", 1), ("olive_jar", 1)], (3.4, -0.55)),
+            ("box8", [("cup_juice", 1), ("cup_soda", 1)], (5.95, -0.6))]
 boxes = []
 for i, (name, pos) in enumerate(PROPS):
     boxes.append(obj("box%d_%s" % (i + 1, name), pos, active=False, scale=0.75, comps=[sr(A + name + ".svg", "Shelf", 0)]))
@@ -257,10 +258,10 @@ def dish_objects(dish):
         layers.append(obj("on_" + piece, lpos, comps=[sr(A + layer + ".svg", "Goods", lorder, color=[1, 1, 1, 0]),
                                                      anim("kitchen_place")]))
         pieces = []
-        for p, dx in enumerate((-0.65, 0.65)):
+        for p, dx in enumerate((-0.55, 0.55)):
             wide = piece == "sausage"
             # A wide piece gets a taller box than its picture, so a small finger still finds it.
-            pieces.append(obj("piece_%d" % p, (dx, 0.12), scale=0.62 if wide else 0.95,
+            pieces.append(obj("piece_%d" % p, (dx, 0.12), scale=0.53 if wide else 0.8,
                               comps=[sr(A + piece + ".svg", "Goods", 2 + p),
                                      {"type": "BoxCollider2D", "size": [2.6, 2.0] if wide else [1.3, 1.3]},
                                      {"type": "TouchAndDragFood", "audioSource": "/aud_place",
@@ -271,8 +272,8 @@ def dish_objects(dish):
             anim("kitchen_wiggle"),
             {"type": "IsTouchAble", "an": base_path + "/layers/on_" + piece, "I_A": ctrl_path,
              "NotThisOne": S + "not_this_one.ogg", "dropArea": base_path + "/base", "dropMargin": 1.2}],
-            children=[obj("tray", comps=[sr(A + "tray.svg", "Shelf", 1)], scale=[0.62, 0.9]),
-                      obj("GameObject", (1.25, 0.62), scale=0.7, rotation=-90, comps=[sr(A + "arrow_step.svg", "Shelf", 2)],
+            children=[obj("tray", comps=[sr(A + "tray.svg", "Shelf", 1)], scale=[0.53, 0.77]),
+                      obj("GameObject", (1.05, 0.52), scale=0.6, rotation=-90, comps=[sr(A + "arrow_step.svg", "Shelf", 2)],
                           comment="The hint arrow over the group; removed when the group is done.")] + pieces)
         children.append(group)
     children.insert(1, obj("layers", children=layers))
@@ -339,7 +340,7 @@ objects.append(obj("party_pop", [DISH[0], -4.5], active=False, comps=[
 # the dish choice: three big dishes; a tap chooses, shows the recipe, the hint button and the pack
 choice = [obj("choice_shade", scale=[10, 6], comps=[sr("art/shelf/bg_black.svg", "Front", 0, color=[1, 1, 1, 0.45])])]
 for i, (key, mode, _, tab, _) in enumerate(DISHES):
-    choice.append(obj("choose_" + key, (-2.2 + i * 3.9, -0.3), scale=1.0, comps=[
+    choice.append(obj("choose_" + key, (-2.4 + i * 3.6, -0.3), scale=0.95, comps=[
         sr(A + "dish_" + key + ".svg", "Front", 5), {"type": "BoxCollider2D"},
         {"type": "TapTrigger", "on_tap": [
             call("/kitchen_ctrl", "IngredientsActivate", "TurnOnTheObject", mode),
