@@ -72,8 +72,13 @@ void scr_toCart::start() {
         }
     }
 
-    // Nothing to scan: no tap could ever end the counter, so the payment comes at once.
-    if (shown_ == 0) finish_counter();
+    // Nothing to scan: no tap could ever end the counter, so the payment comes at once, and
+    // the counter's own instruction to tap the goods would tell the child something wrong.
+    if (shown_ == 0) {
+        if (engine::Object* o = w.find("voice_scan"))
+            if (auto* say = o->get_component<engine::AudioSource>()) say->stop();
+        finish_counter();
+    }
 }
 
 void scr_toCart::fn_startMove() {

@@ -139,6 +139,9 @@ TEST(CheckoutScan, AnEmptyCartGoesStraightToPaymentAndEmptySlotsChargeNothing) {
     EXPECT_TRUE(c.cart().moveOut);
     EXPECT_TRUE(c.animator("SomethingToAn").enabled());
     EXPECT_FALSE(c.store().object("cartHand").active_self());
+    EXPECT_FALSE(c.store().component<engine::AudioSource>("voice_scan").is_playing());
+    c.h().run_seconds(1.3f);
+    EXPECT_EQ(c.h().times_played("audio/checkout/tap_card.ogg"), 1);
 
     auto& empty = c.store().component<scr_itemMove>("item_1");
     empty.fn_addItem();
