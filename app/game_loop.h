@@ -7,8 +7,8 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
-#include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/world.h"
+#include "engine_sdl/sdl_backend.h"
 
 class GameLoop {
   public:

@@ -6,6 +6,7 @@
 
 #include "engine/audio/wav_length.h"
 #include "engine/core/log.h"
+#include "engine/core/object_template.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/json_text.h"
 

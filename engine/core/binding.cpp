@@ -1,5 +1,7 @@
 #include "engine/core/binding.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/binding_codec.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "engine/core/world_internals.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ World& Component::world() const {
 }
 
 void Component::set_enabled(bool enabled) {
-    world().set_component_enabled(*this, enabled);
+    detail::WorldInternals::set_component_enabled(world(), *this, enabled);
 }
 
 bool Component::is_active_and_enabled() const {

@@ -1,8 +1,20 @@
 #include "engine/core/describe.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace engine {
+
+template struct PlainFieldCodec<int>;
+template struct PlainFieldCodec<float>;
+template struct PlainFieldCodec<bool>;
+template struct PlainFieldCodec<std::string>;
+template struct PlainFieldCodec<Vec2>;
+template struct PlainFieldCodec<Vec3>;
+template struct PlainFieldCodec<Color>;
+template struct PlainFieldCodec<const Sprite*>;
+template struct PlainFieldCodec<const AudioClip*>;
+template struct PlainFieldCodec<const ObjectTemplate*>;
 
 std::string prefix_index(std::size_t index, const std::string& error) {
     std::string out = "[";
@@ -27,7 +39,58 @@ bool load_floats(const nlohmann::json& j, float* out, int min_count, int max_cou
     return true;
 }
 
-bool FieldCodec<Color>::load(Color& v, const nlohmann::json& j, LoadContext&, std::string& error) {
+template <>
+bool PlainFieldCodec<int>::load(int& v, const nlohmann::json& j, LoadContext&, std::string& error) {
+    if (!j.is_number_integer()) return error = "expected an integer", false;
+    v = j.get<int>();
+    return true;
+}
+
+template <>
+bool PlainFieldCodec<float>::load(float& v, const nlohmann::json& j, LoadContext&,
+                                  std::string& error) {
+    if (!j.is_number()) return error = "expected a number", false;
+    v = j.get<float>();
+    return true;
+}
+
+template <>
+bool PlainFieldCodec<bool>::load(bool& v, const nlohmann::json& j, LoadContext&,
+                                 std::string& error) {
+    if (!j.is_boolean()) return error = "expected true or false", false;
+    v = j.get<bool>();
+    return true;
+}
+
+template <>
+bool PlainFieldCodec<std::string>::load(std::string& v, const nlohmann::json& j, LoadContext&,
+                                        std::string& error) {
+    if (!j.is_string()) return error = "expected a string", false;
+    v = j.get<std::string>();
+    return true;
+}
+
+template <>
+bool PlainFieldCodec<Vec2>::load(Vec2& v, const nlohmann::json& j, LoadContext&,
+                                 std::string& error) {
+    float f[2] = {v.x, v.y};
+    if (!load_floats(j, f, 2, 2, error)) return false;
+    v = {f[0], f[1]};
+    return true;
+}
+
+template <>
+bool PlainFieldCodec<Vec3>::load(Vec3& v, const nlohmann::json& j, LoadContext&,
+                                 std::string& error) {
+    float f[3] = {v.x, v.y, v.z};
+    if (!load_floats(j, f, 2, 3, error)) return false;
+    v = {f[0], f[1], f[2]};
+    return true;
+}
+
+template <>
+bool PlainFieldCodec<Color>::load(Color& v, const nlohmann::json& j, LoadContext&,
+                                  std::string& error) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
@@ -48,8 +111,9 @@ bool FieldCodec<Color>::load(Color& v, const nlohmann::json& j, LoadContext&, st
     return true;
 }
 
-bool FieldCodec<const Sprite*>::load(const Sprite*& v, const nlohmann::json& j, LoadContext& ctx,
-                                     std::string& error) {
+template <>
+bool PlainFieldCodec<const Sprite*>::load(const Sprite*& v, const nlohmann::json& j,
+                                          LoadContext& ctx, std::string& error) {
     if (j.is_null()) return v = nullptr, true;
     if (!j.is_string()) return error = "expected a sprite path", false;
     v = ctx.sprite(j.get<std::string>());
@@ -57,8 +121,9 @@ bool FieldCodec<const Sprite*>::load(const Sprite*& v, const nlohmann::json& j, 
     return true;
 }
 
-bool FieldCodec<const AudioClip*>::load(const AudioClip*& v, const nlohmann::json& j,
-                                        LoadContext& ctx, std::string& error) {
+template <>
+bool PlainFieldCodec<const AudioClip*>::load(const AudioClip*& v, const nlohmann::json& j,
+                                             LoadContext& ctx, std::string& error) {
     if (j.is_null()) return v = nullptr, true;
     if (!j.is_string()) return error = "expected a sound path", false;
     v = ctx.clip(j.get<std::string>());
@@ -66,13 +131,75 @@ bool FieldCodec<const AudioClip*>::load(const AudioClip*& v, const nlohmann::jso
     return true;
 }
 
-bool FieldCodec<const ObjectTemplate*>::load(const ObjectTemplate*& v, const nlohmann::json& j,
-                                             LoadContext& ctx, std::string& error) {
+template <>
+bool PlainFieldCodec<const ObjectTemplate*>::load(const ObjectTemplate*& v, const nlohmann::json& j,
+                                                  LoadContext& ctx, std::string& error) {
     if (j.is_null()) return v = nullptr, true;
     if (!j.is_string()) return error = "expected a template path", false;
     v = ctx.object_template(j.get<std::string>());
     if (!v) return error = "no template \"" + j.get<std::string>() + "\"", false;
     return true;
+}
+
+bool load_word(const nlohmann::json& j, const char* const* words, std::size_t count, int& index,
+               std::string& error) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (j == words[i]) return index = static_cast<int>(i), true;
+    error = "expected ";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) error += i + 1 == count ? " or " : ", ";
+        error += '"';
+        error += words[i];
+        error += '"';
+    }
+    return false;
+}
+
+bool load_object_path(
+    const nlohmann::json& j, LoadContext& ctx, bool& is_null,
+    std::function<bool(Object*, const std::string& path, std::string& error)> found,
+    std::string& error) {
+    is_null = j.is_null();
+    if (is_null) return true;
+    if (!j.is_string()) return error = "expected an object path", false;
+    std::string path = j.get<std::string>();
+    ctx.defer([found = std::move(found), path, &ctx](std::string& err) {
+        Object* o = ctx.resolve(path);
+        if (!o) return err = "no object at \"" + path + "\"", false;
+        return found(o, path, err);
+    });
+    return true;
+}
+
+bool FieldCodec<Ref<Object>>::load(Ref<Object>& v, const nlohmann::json& j, LoadContext& ctx,
+                                   std::string& error) {
+    Ref<Object>* slot = &v;
+    bool is_null = false;
+    bool ok = load_object_path(
+        j, ctx, is_null,
+        [slot](Object* o, const std::string&, std::string&) {
+            *slot = o;
+            return true;
+        },
+        error);
+    if (is_null) v.reset();
+    return ok;
+}
+
+bool check_list(const nlohmann::json& j, std::size_t max_size, std::size_t& size,
+                std::string& error) {
+    if (!j.is_array() || j.size() > max_size) {
+        error = max_size == static_cast<std::size_t>(-1)
+                    ? std::string("expected a list")
+                    : "expected a list of at most " + std::to_string(max_size);
+        return false;
+    }
+    size = j.size();
+    return true;
+}
+
+const nlohmann::json& list_entry(const nlohmann::json& j, std::size_t index) {
+    return j[index];
 }
 
 }  // namespace engine

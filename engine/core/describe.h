@@ -8,11 +8,14 @@
 //       c.operation("fn_scaleUp", &scr_tab::fn_scaleUp);
 //   }
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/load_context.h"
@@ -22,127 +25,93 @@
 
 namespace engine {
 
-// Reading and copying one field type. Specialise for new field types.
+// Reading and copying one field type. Specialise for new field types. The readers of the
+// common types live in describe.cpp, so that a behaviour's source need not compile the JSON
+// library; a codec of its own that reads JSON includes <nlohmann/json.hpp> itself.
 template <class T, class Enable = void>
 struct FieldCodec;
 
-template <>
-struct FieldCodec<int> {
-    static bool load(int& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_number_integer()) return error = "expected an integer", false;
-        v = j.get<int>();
-        return true;
-    }
-    static void copy(int& d, const int& s, const CopyContext&) { d = s; }
+// A field type read by a function in describe.cpp and copied by assignment.
+template <class T>
+struct PlainFieldCodec {
+    static bool load(T& v, const nlohmann::json& j, LoadContext& ctx, std::string& error);
+    static void copy(T& d, const T& s, const CopyContext&) { d = s; }
 };
 
 template <>
-struct FieldCodec<float> {
-    static bool load(float& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_number()) return error = "expected a number", false;
-        v = j.get<float>();
-        return true;
-    }
-    static void copy(float& d, const float& s, const CopyContext&) { d = s; }
-};
-
+struct FieldCodec<int> : PlainFieldCodec<int> {};
 template <>
-struct FieldCodec<bool> {
-    static bool load(bool& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_boolean()) return error = "expected true or false", false;
-        v = j.get<bool>();
-        return true;
-    }
-    static void copy(bool& d, const bool& s, const CopyContext&) { d = s; }
-};
-
+struct FieldCodec<float> : PlainFieldCodec<float> {};
 template <>
-struct FieldCodec<std::string> {
-    static bool load(std::string& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (!j.is_string()) return error = "expected a string", false;
-        v = j.get<std::string>();
-        return true;
-    }
-    static void copy(std::string& d, const std::string& s, const CopyContext&) { d = s; }
-};
+struct FieldCodec<bool> : PlainFieldCodec<bool> {};
+template <>
+struct FieldCodec<std::string> : PlainFieldCodec<std::string> {};
+template <>
+struct FieldCodec<Vec2> : PlainFieldCodec<Vec2> {};
+template <>
+struct FieldCodec<Vec3> : PlainFieldCodec<Vec3> {};
+// Colours are [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> : PlainFieldCodec<Color> {};
+template <>
+struct FieldCodec<const Sprite*> : PlainFieldCodec<const Sprite*> {};
+template <>
+struct FieldCodec<const AudioClip*> : PlainFieldCodec<const AudioClip*> {};
+template <>
+struct FieldCodec<const ObjectTemplate*> : PlainFieldCodec<const ObjectTemplate*> {};
+
+extern template struct PlainFieldCodec<int>;
+extern template struct PlainFieldCodec<float>;
+extern template struct PlainFieldCodec<bool>;
+extern template struct PlainFieldCodec<std::string>;
+extern template struct PlainFieldCodec<Vec2>;
+extern template struct PlainFieldCodec<Vec3>;
+extern template struct PlainFieldCodec<Color>;
+extern template struct PlainFieldCodec<const Sprite*>;
+extern template struct PlainFieldCodec<const AudioClip*>;
+extern template struct PlainFieldCodec<const ObjectTemplate*>;
 
 // "[i]: error", built out of line: g++ 12 at -O3 sees a false overlap (-Wrestrict) in the
 // inlined chain of string additions.
 std::string prefix_index(std::size_t index, const std::string& error);
 
+// A list of min_count to max_count numbers, into out.
 bool load_floats(const nlohmann::json& j, float* out, int min_count, int max_count,
                  std::string& error);
 
-template <>
-struct FieldCodec<Vec2> {
-    static bool load(Vec2& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        float f[2] = {v.x, v.y};
-        if (!load_floats(j, f, 2, 2, error)) return false;
-        v = {f[0], f[1]};
-        return true;
-    }
-    static void copy(Vec2& d, const Vec2& s, const CopyContext&) { d = s; }
-};
+// One of a fixed set of words: the index of the word `j` holds, or false with an error that
+// lists them ("expected "a", "b" or "c"").
+bool load_word(const nlohmann::json& j, const char* const* words, std::size_t count, int& index,
+               std::string& error);
 
-template <>
-struct FieldCodec<Vec3> {
-    static bool load(Vec3& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        float f[3] = {v.x, v.y, v.z};
-        if (!load_floats(j, f, 2, 3, error)) return false;
-        v = {f[0], f[1], f[2]};
-        return true;
-    }
-    static void copy(Vec3& d, const Vec3& s, const CopyContext&) { d = s; }
-};
+// An enum field written as one of a fixed set of words.
+template <class E>
+bool load_choice(E& v, const nlohmann::json& j,
+                 std::initializer_list<std::pair<const char*, E>> choices, std::string& error) {
+    std::vector<const char*> words;
+    for (const auto& c : choices) words.push_back(c.first);
+    int index = 0;
+    if (!load_word(j, words.data(), words.size(), index, error)) return false;
+    v = (choices.begin() + index)->second;
+    return true;
+}
 
-// Colours are [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
-template <>
-struct FieldCodec<Color> {
-    static bool load(Color& v, const nlohmann::json& j, LoadContext&, std::string& error);
-    static void copy(Color& d, const Color& s, const CopyContext&) { d = s; }
-};
+// An object path ("/root/child" from the top of the file, "." for the carrier) resolved once
+// the whole tree exists; null leaves `found` unset and calls nothing.
+bool load_object_path(
+    const nlohmann::json& j, LoadContext& ctx, bool& is_null,
+    std::function<bool(Object*, const std::string& path, std::string& error)> found,
+    std::string& error);
 
-template <>
-struct FieldCodec<const Sprite*> {
-    static bool load(const Sprite*& v, const nlohmann::json& j, LoadContext& ctx,
-                     std::string& error);
-    static void copy(const Sprite*& d, const Sprite* const& s, const CopyContext&) { d = s; }
-};
+// A JSON list of at most max_size entries: its size, and its entries one by one.
+bool check_list(const nlohmann::json& j, std::size_t max_size, std::size_t& size,
+                std::string& error);
+const nlohmann::json& list_entry(const nlohmann::json& j, std::size_t index);
 
-template <>
-struct FieldCodec<const AudioClip*> {
-    static bool load(const AudioClip*& v, const nlohmann::json& j, LoadContext& ctx,
-                     std::string& error);
-    static void copy(const AudioClip*& d, const AudioClip* const& s, const CopyContext&) { d = s; }
-};
-
-template <>
-struct FieldCodec<const ObjectTemplate*> {
-    static bool load(const ObjectTemplate*& v, const nlohmann::json& j, LoadContext& ctx,
-                     std::string& error);
-    static void copy(const ObjectTemplate*& d, const ObjectTemplate* const& s, const CopyContext&) {
-        d = s;
-    }
-};
-
-// A reference to an object, by path: "/root/child" from the top of the file, "." for the
-// object that carries the component, or null.
+// A reference to an object, by path, or null.
 template <>
 struct FieldCodec<Ref<Object>> {
-    static bool load(Ref<Object>& v, const nlohmann::json& j, LoadContext& ctx,
-                     std::string& error) {
-        if (j.is_null()) return v.reset(), true;
-        if (!j.is_string()) return error = "expected an object path", false;
-        std::string path = j.get<std::string>();
-        Ref<Object>* slot = &v;
-        ctx.defer([slot, path, &ctx](std::string& err) {
-            Object* o = ctx.resolve(path);
-            if (!o) return err = "no object at \"" + path + "\"", false;
-            *slot = o;
-            return true;
-        });
-        return true;
-    }
+    static bool load(Ref<Object>& v, const nlohmann::json& j, LoadContext& ctx, std::string& error);
     static void copy(Ref<Object>& d, const Ref<Object>& s, const CopyContext& ctx) {
         d = ctx.remap(s.get());
     }
@@ -153,20 +122,21 @@ struct FieldCodec<Ref<Object>> {
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static bool load(Ref<T>& v, const nlohmann::json& j, LoadContext& ctx, std::string& error) {
-        if (j.is_null()) return v.reset(), true;
-        if (!j.is_string()) return error = "expected an object path", false;
-        std::string path = j.get<std::string>();
         Ref<T>* slot = &v;
-        ctx.defer([slot, path, &ctx](std::string& err) {
-            Object* o = ctx.resolve(path);
-            if (!o) return err = "no object at \"" + path + "\"", false;
-            T* c = o->get_component<T>();
-            if (!c)
-                return err = "no " + T::static_class_info().name + " on \"" + path + "\"", false;
-            *slot = c;
-            return true;
-        });
-        return true;
+        bool is_null = false;
+        bool ok = load_object_path(
+            j, ctx, is_null,
+            [slot](Object* o, const std::string& path, std::string& err) {
+                T* c = o->get_component<T>();
+                if (!c)
+                    return err = "no " + T::static_class_info().name + " on \"" + path + "\"",
+                           false;
+                *slot = c;
+                return true;
+            },
+            error);
+        if (is_null) v.reset();
+        return ok;
     }
     static void copy(Ref<T>& d, const Ref<T>& s, const CopyContext& ctx) {
         Component* c = ctx.remap(static_cast<Component*>(s.get()));
@@ -178,12 +148,13 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static bool load(std::vector<T>& v, const nlohmann::json& j, LoadContext& ctx,
                      std::string& error) {
-        if (!j.is_array()) return error = "expected a list", false;
+        std::size_t size = 0;
+        if (!check_list(j, static_cast<std::size_t>(-1), size, error)) return false;
         // Sized before loading: deferred references point into the elements.
         v.clear();
-        v.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i)
-            if (!FieldCodec<T>::load(v[i], j[i], ctx, error))
+        v.resize(size);
+        for (std::size_t i = 0; i < size; ++i)
+            if (!FieldCodec<T>::load(v[i], list_entry(j, i), ctx, error))
                 return error = prefix_index(i, error), false;
         return true;
     }
@@ -198,10 +169,10 @@ template <class T, std::size_t N>
 struct FieldCodec<std::array<T, N>> {
     static bool load(std::array<T, N>& v, const nlohmann::json& j, LoadContext& ctx,
                      std::string& error) {
-        if (!j.is_array() || j.size() > N)
-            return error = "expected a list of at most " + std::to_string(N), false;
-        for (std::size_t i = 0; i < j.size(); ++i)
-            if (!FieldCodec<T>::load(v[i], j[i], ctx, error))
+        std::size_t size = 0;
+        if (!check_list(j, N, size, error)) return false;
+        for (std::size_t i = 0; i < size; ++i)
+            if (!FieldCodec<T>::load(v[i], list_entry(j, i), ctx, error))
                 return error = prefix_index(i, error), false;
         return true;
     }

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 
@@ -13,12 +11,7 @@ namespace engine {
 
 class Object;
 class Component;
-
-// An object tree kept as data, copied into the world at run time. Owned by the asset cache.
-struct ObjectTemplate {
-    std::string path;     // content path, e.g. "templates/goods_slot.json"
-    nlohmann::json tree;  // one object, in the scene file format
-};
+struct ObjectTemplate;  // engine/core/object_template.h
 
 class LoadContext {
   public:

@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 #include "engine/backend/headless/headless_backend.h"
+#include "engine/core/object_template.h"
 #include "engine/core/registry.h"
+#include "engine/core/world_internals.h"
 #include "engine/scene/scene_loader.h"
 
 namespace engine {
@@ -394,7 +396,7 @@ Object* World::instantiate(const ObjectTemplate& object_template, Object* parent
     std::string error;
     std::unique_ptr<Object> built;
     {
-        BuildGuard guard(*this);
+        detail::WorldInternals::BuildGuard guard(*this);
         built = build_object_tree(*this, object_template.tree, object_template.path, error);
     }
     if (!built) {
@@ -432,7 +434,7 @@ Object& World::instantiate(Object& original, Object* parent, bool keep_world_pla
     std::vector<std::pair<Component*, const Component*>> pairs;
     std::unique_ptr<Object> built;
     {
-        BuildGuard guard(*this);
+        detail::WorldInternals::BuildGuard guard(*this);
         // Structure first, then fields, so references inside the copied tree can be remapped.
         auto clone = [&](auto& self, const Object& from) -> std::unique_ptr<Object> {
             auto to = make_detached_object(from.name_ + (&from == &original ? "(Clone)" : ""));

@@ -32,6 +32,9 @@
 namespace engine {
 
 class HeadlessBackend;
+namespace detail {
+struct WorldInternals;
+}
 
 struct WorldOptions {
     std::filesystem::path content_root = MINIMART_CONTENT_DIR;
@@ -110,27 +113,23 @@ class World {
     template <class S>
     S& service();
 
-    // --- used by Object, Component and the scene loader ----------------------------------
+  private:
+    // Objects, components and the scene loader reach what follows through
+    // engine/core/world_internals.h.
+    friend class Object;
+    friend struct detail::WorldInternals;
+
     void set_object_active(Object& object, bool active);
     void set_component_enabled(Component& component, bool enabled);
     void set_object_parent(Object& object, Object* parent, bool keep_world_placement);
     Component* add_component(Object& object, std::unique_ptr<Component> component);
-    // While held, new objects and components get no lifecycle calls (a tree being built).
-    struct BuildGuard {
-        World& world;
-        explicit BuildGuard(World& w) : world(w) { ++world.building_; }
-        ~BuildGuard() { --world.building_; }
-    };
     // Runs awake / on-enable for a freshly built tree.
     void activate_built(Object& root);
     // Replaces the scene: everything not kept alive goes, the given objects arrive.
     void switch_scene_objects(std::vector<std::unique_ptr<Object>>& incoming);
-    // Moves a built top-level object into the world's top level (used by the scene loader).
+    // Moves a built top-level object into the world's top level.
     Object& adopt_root(std::unique_ptr<Object> object);
     std::unique_ptr<Object> make_detached_object(std::string name);
-
-  private:
-    friend class Object;
     void update_hierarchy_activity(Object& root, std::vector<Ref<Object>>& changed);
     void run_activation(const std::vector<Ref<Object>>& changed, bool now_active);
     void enable_component(Component& c);

@@ -9,10 +9,11 @@ namespace engine {
 template <>
 struct FieldCodec<BodyType> {
     static bool load(BodyType& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (j == "dynamic") return v = BodyType::dynamic, true;
-        if (j == "kinematic") return v = BodyType::kinematic, true;
-        if (j == "static") return v = BodyType::fixed, true;
-        return error = "expected \"dynamic\", \"kinematic\" or \"static\"", false;
+        return load_choice(v, j,
+                           {{"dynamic", BodyType::dynamic},
+                            {"kinematic", BodyType::kinematic},
+                            {"static", BodyType::fixed}},
+                           error);
     }
     static void copy(BodyType& d, const BodyType& s, const CopyContext&) { d = s; }
 };

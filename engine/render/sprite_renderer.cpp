@@ -12,9 +12,8 @@ template <>
 struct FieldCodec<MaskInteraction> {
     static bool load(MaskInteraction& v, const nlohmann::json& j, LoadContext&,
                      std::string& error) {
-        if (j == "none") return v = MaskInteraction::none, true;
-        if (j == "inside") return v = MaskInteraction::inside, true;
-        return error = "expected \"none\" or \"inside\"", false;
+        return load_choice(
+            v, j, {{"none", MaskInteraction::none}, {"inside", MaskInteraction::inside}}, error);
     }
     static void copy(MaskInteraction& d, const MaskInteraction& s, const CopyContext&) { d = s; }
 };

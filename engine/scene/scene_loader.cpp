@@ -1,7 +1,8 @@
 #include "engine/scene/scene_loader.h"
 
 #include "engine/core/describe.h"
-#include "engine/core/world.h"
+#include "engine/core/object_template.h"
+#include "engine/core/world_internals.h"
 
 namespace engine {
 
@@ -113,12 +114,12 @@ bool FileReader::read_component(Object& o, const json& node, const std::string& 
     const ClassInfo* info = Registry::global().find(type);
     if (!info) return fail(path, at, "unknown behaviour \"" + type + "\"");
     if (!info->create) return fail(path, at, "\"" + type + "\" cannot be created");
-    Component* c = world_.add_component(o, info->create());
+    Component* c = detail::WorldInternals::add_component(world_, o, info->create());
     for (auto& [key, value] : node.items()) {
         if (key == "type") continue;
         if (key == "enabled") {
             if (!value.is_boolean()) return fail(path, type + ".enabled", "expected true or false");
-            world_.set_component_enabled(*c, value.get<bool>());
+            detail::WorldInternals::set_component_enabled(world_, *c, value.get<bool>());
             continue;
         }
         const FieldInfo* field = info->find_field(key);
@@ -149,7 +150,7 @@ bool FileReader::apply_overrides(Object& o, const json& set, const std::string& 
         if (!fields.is_object()) return fail(path, "set." + type, "expected an object of fields");
         for (auto& [key, value] : fields.items()) {
             if (key == "enabled" && value.is_boolean()) {
-                world_.set_component_enabled(*target, value.get<bool>());
+                detail::WorldInternals::set_component_enabled(world_, *target, value.get<bool>());
                 continue;
             }
             const FieldInfo* field = target->class_info().find_field(key);
@@ -205,7 +206,7 @@ std::unique_ptr<Object> FileReader::build(const json& node, const std::string& p
         if (!object) return fail(path, "template", inner.error()), nullptr;
         object->set_name(name);
     } else {
-        object = world_.make_detached_object(name);
+        object = detail::WorldInternals::make_detached_object(world_, name);
     }
     if (const json* tag = member(node, "tag")) {
         if (!tag->is_string()) return fail(path, "tag", "expected a string"), nullptr;
@@ -250,7 +251,7 @@ bool FileReader::resolve_all() {
 
 bool build_scene_objects(World& world, const json& document, std::string_view file,
                          std::vector<std::unique_ptr<Object>>& out, std::string& error) {
-    World::BuildGuard guard(world);
+    detail::WorldInternals::BuildGuard guard(world);
     FileReader reader(world, file);
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
         // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) when a short
@@ -281,7 +282,7 @@ bool build_scene_objects(World& world, const json& document, std::string_view fi
 
 std::unique_ptr<Object> build_object_tree(World& world, const json& tree, std::string_view file,
                                           std::string& error) {
-    World::BuildGuard guard(world);
+    detail::WorldInternals::BuildGuard guard(world);
     FileReader reader(world, file);
     auto o = reader.build(tree, "", 0);
     if (o) {

@@ -1,10 +1,15 @@
 #include "engine/scene/scenes.h"
 
-#include "engine/core/world.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world_internals.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/storage/json_text.h"
 
 namespace engine {
+
+SceneLoad::SceneLoad() = default;
+SceneLoad::~SceneLoad() = default;
 
 bool Scenes::load_build_list(std::string_view content_path) {
     std::string error;
@@ -117,7 +122,7 @@ bool Scenes::build_and_switch(int index, const nlohmann::json& document) {
     }
     active_name_ = build_list_[static_cast<std::size_t>(index)];
     active_index_ = index;
-    world_.switch_scene_objects(built);
+    detail::WorldInternals::switch_scene_objects(world_, built);
     return true;
 }
 
@@ -178,7 +183,7 @@ void Scenes::end_of_frame() {
                 pending_async_.reset();
                 return;
             }
-            op.document_ = std::move(*doc);
+            op.document_ = std::make_unique<nlohmann::json>(std::move(*doc));
         }
             op.progress_ = 0.9f;
             op.stage_ = 2;
@@ -186,13 +191,13 @@ void Scenes::end_of_frame() {
         default: {
             auto keep = pending_async_;
             pending_async_.reset();
-            if (build_and_switch(op.index_, op.document_)) {
+            if (build_and_switch(op.index_, *op.document_)) {
                 op.progress_ = 1.0f;
                 op.done_ = true;
             } else {
                 op.failed_ = true;
             }
-            op.document_ = nlohmann::json();
+            op.document_.reset();
             return;
         }
     }

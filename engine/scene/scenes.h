@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -17,6 +17,9 @@ class Object;
 // A background load. progress stays at most 0.9 until the switch; done turns true with it.
 class SceneLoad {
   public:
+    SceneLoad();
+    ~SceneLoad();
+
     float progress() const { return progress_; }
     bool is_done() const { return done_; }
     bool failed() const { return failed_; }
@@ -30,7 +33,7 @@ class SceneLoad {
     bool done_ = false;
     bool failed_ = false;
     std::string text_;
-    nlohmann::json document_;
+    std::unique_ptr<nlohmann::json> document_;  // parsed, waiting for its switch
 };
 
 class Scenes {

@@ -7,18 +7,12 @@ namespace engine {
 template <>
 struct FieldCodec<FillMethod> {
     static bool load(FillMethod& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-        if (j == "none")
-            v = FillMethod::none;
-        else if (j == "horizontal")
-            v = FillMethod::horizontal;
-        else if (j == "vertical")
-            v = FillMethod::vertical;
-        else if (j == "radial360")
-            v = FillMethod::radial360;
-        else
-            return error = "expected \"none\", \"horizontal\", \"vertical\" or \"radial360\"",
-                   false;
-        return true;
+        return load_choice(v, j,
+                           {{"none", FillMethod::none},
+                            {"horizontal", FillMethod::horizontal},
+                            {"vertical", FillMethod::vertical},
+                            {"radial360", FillMethod::radial360}},
+                           error);
     }
     static void copy(FillMethod& d, const FillMethod& s, const CopyContext&) { d = s; }
 };

@@ -8,15 +8,11 @@ template <>
 struct FieldCodec<DrawItem::Align> {
     static bool load(DrawItem::Align& v, const nlohmann::json& j, LoadContext&,
                      std::string& error) {
-        if (j == "left")
-            v = DrawItem::Align::left;
-        else if (j == "center")
-            v = DrawItem::Align::center;
-        else if (j == "right")
-            v = DrawItem::Align::right;
-        else
-            return error = "expected \"left\", \"center\" or \"right\"", false;
-        return true;
+        return load_choice(v, j,
+                           {{"left", DrawItem::Align::left},
+                            {"center", DrawItem::Align::center},
+                            {"right", DrawItem::Align::right}},
+                           error);
     }
     static void copy(DrawItem::Align& d, const DrawItem::Align& s, const CopyContext&) { d = s; }
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
 #include "engine/storage/atomic_file.h"

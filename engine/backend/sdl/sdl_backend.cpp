@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/sdl_backend.h"
+#include "engine_sdl/sdl_backend.h"
 
 #include <cstdio>
 #include <utility>

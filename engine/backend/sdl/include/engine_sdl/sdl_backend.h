@@ -2,6 +2,10 @@
 // The backend that shows the game: an SDL2 window drawn with SDL's renderer, SVG art
 // rasterised at the size it takes on screen, texts in the bundled reading font, sounds
 // through SDL_mixer, and touch, mouse and keys as raw input events.
+#ifndef MINIMART_SDL_BACKEND
+#error "Only the program includes the SDL backend; the game and the engine stay backend-free."
+#endif
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
