@@ -47,6 +47,15 @@ fs::path find_content(const ProgramOptions& o) {
     }
     return MINIMART_CONTENT_DIR;
 }
+// The game's folder in the user's data directory (settings, the toy counts).
+constexpr const char* data_folder_name = "minimart";
+
+// The game's sorting layers, back to front, as content/sorting_layers.json lists them: used
+// only when that file cannot be read, so that the scenes still draw in their order.
+std::vector<std::string> fallback_sorting_layers() {
+    return {"Background", "Default", "Shelf",      "Goods",    "Cart",
+            "Front",      "Effects", "Foreground", "UI - User"};
+}
 }  // namespace
 
 bool GameLoop::start(const ProgramOptions& options, std::string& error) {
@@ -55,6 +64,8 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
     engine::WorldOptions world_options;
     world_options.content_root = find_content(options);
     world_options.data_dir = options.data_dir;
+    world_options.data_folder_name = data_folder_name;
+    world_options.fallback_sorting_layers = fallback_sorting_layers();
     world_options.seed = options.seed;
     if (!options.headless) {
         engine::SdlBackendOptions sdl;

@@ -92,6 +92,7 @@ class Animator : public Component {
 class Animators : public Service {
   public:
     explicit Animators(World& world);
+    ServiceOrder order() const override { return ServiceOrder::animators; }
     void after_update() override;
 
     // The parsed controller of a content path; nullptr (one log line) when it is bad.

@@ -62,6 +62,7 @@ class AudioSource : public Component {
 class Audio : public Service {
   public:
     explicit Audio(World& world) : Service(world) { load_mix(); }
+    ServiceOrder order() const override { return ServiceOrder::audio; }
     // Fires delayed plays whose game time has come.
     void after_update() override;
 

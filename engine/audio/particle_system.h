@@ -5,8 +5,8 @@
 // seconds. A looping effect keeps sending `count` particles per lifetime until stop().
 //
 // The Particles service moves them after the updates and, in the draw phase, appends them to
-// world.draw_list().world on top of what the sprite drawing put there (its order() is
-// larger), effect after effect by sorting_order, then hierarchy order.
+// world.draw_list().world on top of what the sprite drawing put there (see ServiceOrder), effect
+// after effect by sorting_order, then hierarchy order.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -70,8 +70,7 @@ class ParticleSystem : public Component {
 class Particles : public Service {
   public:
     explicit Particles(World& world) : Service(world) {}
-    // After the drawing of sprites, so particles land on top of the world.
-    int order() const override { return 1000; }
+    ServiceOrder order() const override { return ServiceOrder::particles; }
     void after_update() override;
     void draw() override;
 

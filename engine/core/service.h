@@ -6,6 +6,18 @@ namespace engine {
 
 class World;
 
+// The order in which the services run within each phase of the frame, declared here once;
+// a service names its place through order(). Earlier runs first.
+enum class ServiceOrder : int {
+    interface,  // begin_frame: clicks, and whether the pointer is over the interface...
+    physics,    // ...which the world's taps read; fixed_step: the physics step
+    platform,   // begin_frame: children of opened links
+    animators,  // after_update: clips advance and their events call behaviours...
+    audio,      // ...which may start sounds, started in the same frame
+    render,     // draw: the world's sprites...
+    particles,  // ...with the particle effects on top; after_update: effects advance
+};
+
 class Service {
   public:
     explicit Service(World& world) : world_(world) {}
@@ -13,8 +25,8 @@ class Service {
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
-    // Lower runs first within each phase (input: the interface before the raycaster).
-    virtual int order() const { return 0; }
+    // Its place within each phase (see ServiceOrder).
+    virtual ServiceOrder order() const = 0;
     virtual void begin_frame() {}    // after input is read
     virtual void fixed_step() {}     // after each fixed update (physics, trigger events)
     virtual void after_update() {}   // after updates and resumed sequences (animators, audio)

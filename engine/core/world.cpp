@@ -15,17 +15,25 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-fs::path default_data_dir() {
+fs::path default_data_dir(std::string_view folder_name) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return fs::path(xdg) / "minimart";
+        return fs::path(xdg) / folder_name;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "share" / "minimart";
-    return fs::current_path() / "minimart-data";
+        return fs::path(home) / ".local" / "share" / folder_name;
+    return fs::current_path() / folder_name;
 }
 
 World::World(WorldOptions options) : options_(std::move(options)), routines_(clock_) {
     log_.set_echo(options_.echo_log);
-    data_dir_ = options_.data_dir.empty() ? default_data_dir() : options_.data_dir;
+    data_dir_ = options_.data_dir;
+    if (data_dir_.empty()) {
+        if (options_.data_folder_name.empty()) {
+            // A program that names no folder must not write into another program's.
+            options_.data_folder_name = "engine-data";
+            log_.write("world: no data folder given; using \"engine-data\"");
+        }
+        data_dir_ = default_data_dir(options_.data_folder_name);
+    }
     data_folder_ = std::make_unique<DataFolder>(data_dir_, log_);
     random_.seed(options_.seed ? *options_.seed
                                : static_cast<std::uint32_t>(

@@ -38,15 +38,21 @@ struct WorldInternals;
 
 struct WorldOptions {
     std::filesystem::path content_root = MINIMART_CONTENT_DIR;
-    // Where stored settings and save files go; empty: the user's data directory.
+    // Where stored settings and save files go; empty: the folder of this name in the user's
+    // data directory (see default_data_dir).
     std::filesystem::path data_dir;
+    std::string data_folder_name;
+    // The sorting layers, back to front, for content without a readable sorting_layers.json;
+    // empty: "Default" alone.
+    std::vector<std::string> fallback_sorting_layers;
     std::optional<std::uint32_t> seed;  // none: seeded from the clock
     Backend* backend = nullptr;         // none: a headless backend owned by the world
     bool echo_log = true;
 };
 
-// The user's data directory for the game ($XDG_DATA_HOME/minimart or ~/.local/share/minimart).
-std::filesystem::path default_data_dir();
+// A program's folder in the user's data directory: $XDG_DATA_HOME/<name>, else
+// ~/.local/share/<name>, else <name> in the current folder.
+std::filesystem::path default_data_dir(std::string_view folder_name);
 
 class World {
   public:
@@ -107,6 +113,7 @@ class World {
     const std::filesystem::path& data_dir() const { return data_dir_; }
     // Whether this world may write there: false while another running game holds it.
     const DataFolder& data_folder() const { return *data_folder_; }
+    const WorldOptions& options() const { return options_; }
     bool quit_requested() const { return quit_requested_; }
     void request_quit() { quit_requested_ = true; }
 

@@ -25,8 +25,7 @@ class Physics : public Service {
     explicit Physics(World& world);
     ~Physics() override;
 
-    // After the interface (-10) in the input phase, so pointer_over_ui is current.
-    int order() const override { return 0; }
+    ServiceOrder order() const override { return ServiceOrder::physics; }
     void begin_frame() override;  // taps through the raycaster
     void fixed_step() override;
 

@@ -19,6 +19,7 @@ namespace engine {
 class Platform : public Service {
   public:
     explicit Platform(World& world) : Service(world) {}
+    ServiceOrder order() const override { return ServiceOrder::platform; }
     ~Platform() override;
     // Collects finished opener processes.
     void begin_frame() override;

@@ -52,6 +52,7 @@ struct Render::DrawScratch {
 };
 
 Render::Render(World& world) : Service(world) {
+    layers_.set_names(world.options().fallback_sorting_layers);
     world.input().set_screen_to_world([this](Vec2 p) { return screen_to_world(p); });
 }
 

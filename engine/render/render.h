@@ -18,6 +18,7 @@ class SpriteRenderer;
 class Render : public Service {
   public:
     explicit Render(World& world);
+    ServiceOrder order() const override { return ServiceOrder::render; }
     ~Render() override;
 
     void draw() override;

@@ -12,12 +12,8 @@ const std::string layer_file = "sorting_layers.json";
 const std::string no_name;
 }  // namespace
 
-std::vector<std::string> SortingLayers::fallback_names() {
-    return {"Background", "Default", "Shelf", "Goods", "Cart", "Front", "Effects"};
-}
-
 SortingLayers::SortingLayers() {
-    set_names(fallback_names());
+    set_names({});
 }
 
 void SortingLayers::set_names(std::vector<std::string> names) {
@@ -33,20 +29,20 @@ void SortingLayers::load(Assets& assets, Log& log) {
     std::string error;
     std::optional<std::string> text = assets.read_text(layer_file, &error);
     if (!text) {
-        log.write("render: [" + layer_file + "] " + error + "; using the built-in sorting layers");
+        log.write("render: [" + layer_file + "] " + error + "; using the fallback sorting layers");
         return;
     }
     nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("layers") || !j["layers"].is_array()) {
         log.write("render: [" + layer_file +
-                  "] expected {\"layers\": [names]}; using the built-in sorting layers");
+                  "] expected {\"layers\": [names]}; using the fallback sorting layers");
         return;
     }
     std::vector<std::string> names;
     for (const auto& entry : j["layers"]) {
         if (!entry.is_string()) {
             log.write("render: [" + layer_file +
-                      "] layers: expected names; using the built-in sorting layers");
+                      "] layers: expected names; using the fallback sorting layers");
             return;
         }
         names.push_back(entry.get<std::string>());

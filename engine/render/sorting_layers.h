@@ -13,12 +13,11 @@ class Log;
 
 class SortingLayers {
   public:
-    // The built-in list, used when the content has no (readable) layer file.
-    static std::vector<std::string> fallback_names();
-
+    // "Default" alone, until set_names or load.
     SortingLayers();
     // Replaces the list from the content file; on a missing or broken file logs one line and
-    // keeps the built-in list. "Default" is always present (appended when the file lacks it).
+    // keeps the list it has (the program's fallback). "Default" is always present (appended
+    // when a list lacks it).
     void load(Assets& assets, Log& log);
     void set_names(std::vector<std::string> names);
 

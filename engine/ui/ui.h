@@ -28,7 +28,7 @@ class Ui : public Service {
 
     explicit Ui(World& world);
     ~Ui() override;
-    int order() const override { return -10; }
+    ServiceOrder order() const override { return ServiceOrder::interface; }
     void begin_frame() override;
     void draw() override;
     void scene_changed() override;

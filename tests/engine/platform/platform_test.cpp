@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -81,6 +84,52 @@ TEST(Platform, DeviceServicesGoThroughTheBackendAndTheWorld) {
     EXPECT_FALSE(h->quit_requested());
     platform.quit();
     EXPECT_TRUE(h->quit_requested());
+}
+
+}  // namespace
+
+namespace {
+
+// A program names its folder; the engine puts it in the user's data directory.
+TEST(DataFolder, TheProgramNamesItsFolderInTheUsersDataDirectory) {
+    namespace fs = std::filesystem;
+    fs::path home = Harness::scratch_content_dir();
+    const char* saved_xdg = std::getenv("XDG_DATA_HOME");
+    const char* saved_home = std::getenv("HOME");
+    std::string xdg_before = saved_xdg ? saved_xdg : "", home_before = saved_home ? saved_home : "";
+    struct Case {
+        const char* xdg;  // nullptr: unset
+        const char* folder_name;
+        fs::path expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"xdg", "shop", home / "xdg" / "shop", false},
+        {nullptr, "shop", home / ".local" / "share" / "shop", false},
+        {"", "shop", home / ".local" / "share" / "shop", false},
+        {"xdg", "", home / "xdg" / "engine-data", true},
+    };
+    setenv("HOME", home.c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.string());
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", *c.xdg ? (home / c.xdg).c_str() : "", 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        engine::WorldOptions options;
+        options.data_folder_name = c.folder_name;
+        options.echo_log = false;
+        engine::World world(options);
+        EXPECT_EQ(world.data_dir(), c.expected);
+        EXPECT_TRUE(fs::is_directory(c.expected));
+        EXPECT_EQ(world.log().contains("no data folder given"), c.logged);
+    }
+    if (saved_xdg)
+        setenv("XDG_DATA_HOME", xdg_before.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    setenv("HOME", home_before.c_str(), 1);
+    fs::remove_all(home);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -428,6 +429,43 @@ TEST_F(RenderSceneTest, BadMaskInteractionFailsTheScene) {
     ASSERT_TRUE(h->scenes().load_build_list());
     EXPECT_FALSE(h->scenes().load_now("shop"));
     EXPECT_TRUE(h.logged("mask_interaction"));
+}
+
+}  // namespace
+
+namespace {
+
+// Content without a layer file draws in the program's fallback order, "Default" always there.
+TEST(SortingLayerFallback, TheProgramGivesTheLayersWhenTheContentHasNone) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::vector<std::string> fallback;
+        std::vector<std::string> layers;
+    };
+    const Case cases[] = {
+        {{}, {"Default"}},
+        {{"Far", "Default", "Near"}, {"Far", "Default", "Near"}},
+        {{"Far", "Near"}, {"Far", "Near", "Default"}},
+    };
+    fs::path empty_content = Harness::scratch_content_dir();
+    fs::path data = Harness::scratch_content_dir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fallback.size()) + " fallback layers");
+        engine::WorldOptions options;
+        options.content_root = empty_content;
+        options.data_dir = data;
+        options.echo_log = false;
+        options.fallback_sorting_layers = c.fallback;
+        engine::World world(options);
+        const engine::SortingLayers& layers = world.service<engine::Render>().sorting_layers();
+        std::vector<std::string> names;
+        for (int i = 0; i < layers.count(); ++i) names.push_back(layers.name(i));
+        EXPECT_EQ(names, c.layers);
+        EXPECT_EQ(layers.name(layers.default_id()), "Default");
+        EXPECT_TRUE(world.log().contains("using the fallback sorting layers"));
+    }
+    fs::remove_all(empty_content);
+    fs::remove_all(data);
 }
 
 }  // namespace
