@@ -16,6 +16,7 @@ enum class ServiceOrder : int {
     audio,      // ...which may start sounds, started in the same frame
     render,     // draw: the world's sprites...
     particles,  // ...with the particle effects on top; after_update: effects advance
+    program,    // services of the game or the program: after all of the engine's
 };
 
 class Service {
@@ -25,8 +26,8 @@ class Service {
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
-    // Its place within each phase (see ServiceOrder).
-    virtual ServiceOrder order() const = 0;
+    // Its place within each phase (see ServiceOrder); ties run in the order of creation.
+    virtual ServiceOrder order() const { return ServiceOrder::program; }
     virtual void begin_frame() {}    // after input is read
     virtual void fixed_step() {}     // after each fixed update (physics, trigger events)
     virtual void after_update() {}   // after updates and resumed sequences (animators, audio)

@@ -310,7 +310,6 @@ TEST(Clock, FrameAndRealTimeAdvance) {
 
 struct OrderService : engine::Service {
     using Service::Service;
-    engine::ServiceOrder order() const override { return engine::ServiceOrder::particles; }
     void begin_frame() override { test_probe::note("svc.begin"); }
     void fixed_step() override { test_probe::note("svc.fixed"); }
     void after_update() override { test_probe::note("svc.after"); }
