@@ -91,11 +91,17 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
     }
     world_ = std::make_unique<engine::World>(world_options);
     if (!world_->scenes().load_build_list()) {
-        error = "cannot read the build list in " + world_options.content_root.string();
+        error = "no usable build list in " + world_options.content_root.string() +
+                " (see the log above)";
         return false;
     }
-    std::string scene =
-        options.scene.empty() ? world_->scenes().build_list().front() : options.scene;
+    const std::vector<std::string>& scenes = world_->scenes().build_list();
+    std::string scene = options.scene.empty() ? scenes.front() : options.scene;
+    if (world_->scenes().index_of(scene) < 0) {
+        error = "no scene named \"" + scene + "\"; the scenes are:";
+        for (const std::string& name : scenes) error += "\n  " + name;
+        return false;
+    }
     if (!world_->scenes().load_now(scene)) {
         error = "cannot start in scene \"" + scene + "\" (see the log above)";
         return false;
@@ -132,9 +138,11 @@ bool GameLoop::frame() {
     }
     if (options_.stats) cpu_frame_ms_.push_back(cpu_ms);
     if (options_.frames > 0 && frames_ >= options_.frames) {
-        if (!options_.screenshot.empty() && sdl_ && !sdl_->save_screenshot(options_.screenshot))
+        if (!options_.screenshot.empty() && sdl_ && !sdl_->save_screenshot(options_.screenshot)) {
             std::fprintf(stderr, "minimart: could not save %s\n",
                          options_.screenshot.string().c_str());
+            exit_code_ = 1;
+        }
         return false;
     }
     if (world_->quit_requested()) return false;

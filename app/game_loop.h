@@ -17,6 +17,8 @@ class GameLoop {
     // One frame; false once the game should end.
     bool frame();
     void finish();
+    // What the program returns: non-zero when something asked of it failed.
+    int exit_code() const { return exit_code_; }
 
   private:
     ProgramOptions options_;
@@ -25,6 +27,7 @@ class GameLoop {
     std::optional<InputScript> script_;
     double last_time_ = 0;
     long frames_ = 0;
+    int exit_code_ = 0;
     std::chrono::steady_clock::time_point started_;
     std::vector<double> cpu_frame_ms_;
     double first_frame_ms_ = -1;

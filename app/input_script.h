@@ -24,7 +24,6 @@ class InputScript {
     // Queues this frame's touches into the world's input.
     void feed(engine::World& world, long frame);
 
-  private:
     struct Command {
         long frame = 0;
         enum class Kind { tap, tap_object, drag } kind = Kind::tap;
@@ -32,5 +31,7 @@ class InputScript {
         std::string object;
         long frames = 1;
     };
+
+  private:
     std::vector<Command> commands_;
 };

@@ -28,5 +28,5 @@ int main(int argc, char** argv) {
     while (loop.frame()) {
     }
     loop.finish();
-    return 0;
+    return loop.exit_code();
 }

@@ -26,47 +26,65 @@ const char* usage_text() {
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   with --frames: save the last frame as a PNG, then exit\n"
            "  --stats             print frame-time figures when the program ends\n"
-           "  --script FILE       play scripted taps and drags (see app/input_script.h); frames\n"
-           "                      then advance by a fixed 1/60 s, so a run repeats exactly\n"
-           "  --help              show this text\n";
+           "  --script FILE       play scripted taps and drags; frames then advance by a fixed\n"
+           "                      1/60 s, so a run repeats exactly\n"
+           "  --help              show this text\n"
+           "\n"
+           "A script has one command per line; '#' starts a comment. Frames count from 0,\n"
+           "screen points are pixels from the bottom left:\n"
+           "  FRAME tap X Y                a tap at a screen point\n"
+           "  FRAME tap-object NAME        a tap on the active object NAME (spaces allowed)\n"
+           "  FRAME drag X1 Y1 X2 Y2 N     a drag from one point to the other over N frames\n"
+           "for example \"120 tap 512 300\" or \"300 drag 800 300 200 300 20\".\n";
 }
 
 std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        auto value = [&](const char* what) -> const char* {
+        // The next word, unless it is missing or another option: "--screenshot --headless"
+        // means a forgotten file name, not a file called "--headless".
+        const char* refused_value = nullptr;
+        auto value = [&]() -> const char* {
             if (i + 1 >= argc) return nullptr;
-            (void)what;
+            if (std::strncmp(argv[i + 1], "--", 2) == 0) {
+                refused_value = argv[i + 1];
+                return nullptr;
+            }
             return argv[++i];
+        };
+        auto needs = [&](const char* what) {
+            std::string line = a + " needs " + what;
+            if (refused_value) line += ", not the option " + std::string(refused_value);
+            return line;
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {
-            const char* v = value("NAME");
-            if (!v) return "--scene needs a scene name";
+            const char* v = value();
+            if (!v || !*v) return needs("a scene name");
             o.scene = v;
         } else if (a == "--seed") {
-            const char* v = value("N");
+            const char* v = value();
             std::uint32_t s = 0;
-            if (!v || !parse_number(v, s)) return "--seed needs a whole number";
+            if (!v || !parse_number(v, s)) return needs("a whole number");
             o.seed = s;
         } else if (a == "--data-dir") {
-            const char* v = value("DIR");
-            if (!v || !*v) return "--data-dir needs a folder";
+            const char* v = value();
+            if (!v || !*v) return needs("a folder");
             o.data_dir = v;
         } else if (a == "--content") {
-            const char* v = value("DIR");
-            if (!v || !*v) return "--content needs a folder";
+            const char* v = value();
+            if (!v || !*v) return needs("a folder");
             o.content_dir = v;
         } else if (a == "--window") {
-            const char* v = value("WxH");
-            if (!v) return "--window needs a size like 1024x768";
+            const char* v = value();
+            if (!v) return needs("a size like 1024x768");
             std::string s = v;
             auto x = s.find('x');
             if (x == std::string::npos || !parse_number(s.substr(0, x).c_str(), o.width) ||
                 !parse_number(s.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64 ||
                 o.width > 16384 || o.height > 16384)
-                return "--window needs a size like 1024x768";
+                return needs("a size like 1024x768");
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--software") {
@@ -74,16 +92,15 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
-            const char* v = value("N");
-            if (!v || !parse_number(v, o.frames) || o.frames < 1)
-                return "--frames needs a positive number";
+            const char* v = value();
+            if (!v || !parse_number(v, o.frames) || o.frames < 1) return needs("a positive number");
         } else if (a == "--screenshot") {
-            const char* v = value("FILE");
-            if (!v || !*v) return "--screenshot needs a file name";
+            const char* v = value();
+            if (!v || !*v) return needs("a file name");
             o.screenshot = v;
         } else if (a == "--script") {
-            const char* v = value("FILE");
-            if (!v || !*v) return "--script needs a file name";
+            const char* v = value();
+            if (!v || !*v) return needs("a file name");
             o.script = v;
         } else if (a == "--stats") {
             o.stats = true;

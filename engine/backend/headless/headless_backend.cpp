@@ -11,6 +11,12 @@ void HeadlessBackend::present(const DrawList& frame) {
 
 SoundId HeadlessBackend::play_sound(const AudioClip& clip, float volume, bool loop) {
     played_.push_back({clip.path, now_, loop, volume});
+    ++played_total_;
+    if (played_.size() > played_kept) played_.pop_front();
+    // Sounds that have ended are forgotten here, so the list holds only what may still play.
+    playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
+                                  [&](const Playing& p) { return p.ends <= now_; }),
+                   playing_.end());
     SoundId id = next_id_++;
     // Clips of unknown length count as playing for one second.
     double length = clip.length_seconds > 0 ? clip.length_seconds : 1.0;

@@ -2,6 +2,8 @@
 // The backend without a window: same frame loop, nothing shown or heard. It records what
 // would have been played and keeps the last frame's draw list, for tests, bots and
 // benchmarks.
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,15 @@ class HeadlessBackend final : public Backend {
     // The volume a playing sound has now (its start volume, or the last change); -1 when
     // the sound is not playing.
     float sound_volume(SoundId sound) const;
-    const std::vector<PlayedSound>& played() const { return played_; }
+    // The newest sounds played, oldest first, at most `played_kept` of them: plenty for any
+    // test's look back, and flat in memory however long a bot or benchmark runs.
+    static constexpr std::size_t played_kept = 4096;
+    const std::deque<PlayedSound>& played() const { return played_; }
+    // Every sound ever played, for marking a place in the run.
+    std::size_t played_total() const { return played_total_; }
     void clear_played() { played_.clear(); }
+    // Sounds still tracked as playing (ended ones are dropped as new ones start).
+    std::size_t sounds_tracked() const { return playing_.size(); }
 
     double real_time() const override { return now_; }
     void set_time(double now) { now_ = now; }
@@ -49,7 +58,8 @@ class HeadlessBackend final : public Backend {
     Vec2 screen_size_{1024, 768};
     DrawList last_frame_;
     int frames_ = 0;
-    std::vector<PlayedSound> played_;
+    std::deque<PlayedSound> played_;
+    std::size_t played_total_ = 0;
     std::vector<Playing> playing_;
     SoundId next_id_ = 1;
     double now_ = 0;

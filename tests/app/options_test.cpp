@@ -1,0 +1,61 @@
+// The game program's command line: values, refusals, and the help text.
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<std::string> parse(std::vector<std::string> words, ProgramOptions& out) {
+    words.insert(words.begin(), "minimart");
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    return parse_options(static_cast<int>(argv.size()), argv.data(), out);
+}
+
+TEST(ProgramOptionsLine, ValuesAreTakenAndAnOptionIsNeverAValue) {
+    ProgramOptions o;
+    ASSERT_EQ(parse({"--scene", "Cart_Selection+MainLevel", "--seed", "3", "--frames", "60",
+                     "--screenshot", "shot.png", "--data-dir", "saves"},
+                    o),
+              std::nullopt);
+    EXPECT_EQ(o.scene, "Cart_Selection+MainLevel");
+    EXPECT_EQ(o.seed, 3u);
+    EXPECT_EQ(o.frames, 60);
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.data_dir, "saves");
+
+    const struct {
+        std::vector<std::string> words;
+        const char* error;
+    } refused[] = {
+        {{"--frames", "10", "--screenshot", "--headless"},
+         "--screenshot needs a file name, not the option --headless"},
+        {{"--script", "--frames", "10"}, "--script needs a file name, not the option --frames"},
+        {{"--scene", "--help"}, "--scene needs a scene name, not the option --help"},
+        {{"--data-dir", "--seed", "1"}, "--data-dir needs a folder, not the option --seed"},
+        {{"--seed"}, "--seed needs a whole number"},
+        {{"--frames", "-3"}, "--frames needs a positive number"},
+        {{"--window", "big"}, "--window needs a size like 1024x768"},
+        {{"--colour"}, "unknown option --colour"},
+    };
+    for (const auto& row : refused) {
+        ProgramOptions fresh;
+        const auto error = parse(row.words, fresh);
+        ASSERT_TRUE(error.has_value()) << row.error;
+        EXPECT_EQ(error->rfind(row.error, 0), 0u) << *error;
+        EXPECT_TRUE(fresh.screenshot.empty()) << *error;
+    }
+}
+
+TEST(ProgramOptionsLine, HelpDescribesTheScriptFormatItself) {
+    const std::string help = usage_text();
+    for (const char* part : {"FRAME tap X Y", "FRAME tap-object NAME", "FRAME drag X1 Y1 X2 Y2 N",
+                             "'#' starts a comment", "bottom left"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    EXPECT_EQ(help.find(".h"), std::string::npos) << "no pointer into the sources";
+}
+
+}  // namespace
