@@ -38,6 +38,7 @@ void Parentalgate::describe(engine::ClassBuilder<Parentalgate>& c) {
     c.operation("multiplynos", &Parentalgate::multiplynos);
     c.operation("wrongpopup", &Parentalgate::wrongpopup);
     c.operation("sucesspopup", &Parentalgate::sucesspopup);
+    c.operation("ParentGatewayClose", &Parentalgate::ParentGatewayClose);
 }
 
 namespace {
@@ -141,6 +142,10 @@ void Parentalgate::sucesspopup() {
         invoke("multiplynos", 0.1f);
         if (scr_settings* settings = scr_ettings.get()) settings->ParentGatewayClose();
     }
+}
+
+void Parentalgate::ParentGatewayClose() {
+    object().set_active(false);
 }
 
 void Parentalgate::play_part(const engine::AudioClip* clip) {

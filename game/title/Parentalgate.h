@@ -2,7 +2,8 @@
 // The parental gate: a multiplication question with four answer buttons. A grown-up reads
 // (and hears) "7 x 8", taps the product, and the gate lets them through: on the title to the
 // grown-ups' panel, in the reward collection to the rating page, anywhere to the link that
-// asked for the gate. Sits on the root object of its gate canvas.
+// asked for the gate. Sits on the root object of its gate canvas; scenes copy the canvas
+// from templates/parental_gate.json and set the gate's way on (Settings, scr_ettings, rateScr).
 //
 // The right answer is never on the first button, the three wrong ones lie near the product,
 // and after any tap the buttons are dead until the next question is built. A fresh question
@@ -51,6 +52,8 @@ class Parentalgate : public engine::Component {
     void assignpopup(bool isanswer, int anser);
     void wrongpopup();
     void sucesspopup();
+    // The gate's own close button: the same in every scene that copies the gate.
+    void ParentGatewayClose();
 
     // The value shown on answer object i (for tests and the bot that plays the gate).
     int value_on(std::size_t i) const;

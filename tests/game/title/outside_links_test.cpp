@@ -19,8 +19,8 @@ namespace {
 
 const char* rate_url = "https://example.org/rate";
 
-// A gate of four answer objects under "gate", the way the scenes build it.
-std::string gate_objects(const std::string& rate_box) {
+// A bare gate of four answer objects under "gate", each a button then a text.
+std::string gate_objects() {
     std::string answers, paths;
     for (int i = 0; i < 4; ++i) {
         const std::string name = "a" + std::to_string(i);
@@ -30,7 +30,7 @@ std::string gate_objects(const std::string& rate_box) {
         paths += std::string(i ? "," : "") + "\"/gate/" + name + "\"";
     }
     return R"({"name": "gate", "active": false, "components": [{"type": "Parentalgate", "mans": [)" +
-           paths + R"(], "rateScr": )" + rate_box + R"(}], "children": [)" + answers + "]}";
+           paths + R"(]}], "children": [)" + answers + "]}";
 }
 
 struct LinkScenes : ::testing::Test {
@@ -44,16 +44,27 @@ struct LinkScenes : ::testing::Test {
                                         rate_url +
                                         R"j(", "privacy_policy": "javascript:alert(1)",
                                            "store_page_ios": "", "promotions": []})j");
+        // The reward collection copies the game's own gate, as the real scene does.
+        content.copy_real("templates/parental_gate.json");
+        for (const char* file :
+             {"art/title/gate_card.svg", "art/title/answer_button.svg", "art/title/answer_slot.svg",
+              "art/ui/close_button.svg", "art/ui/cross.svg", "art/ui/tab_bg.svg",
+              "audio/floor/wrong.ogg", "audio/ui/tap.ogg", "audio/title/gate_ask.ogg",
+              "audio/title/times.ogg"})
+            content.copy_real(file);
+        for (int n = 2; n <= 8; ++n)
+            content.copy_real("audio/title/num_" + std::to_string(n) + ".ogg");
         content.write("scenes/Reward_Collection.json",
                       R"({"objects": [{"name": "rate box", "components": [{"type": "ratebox",
-                            "ParentGateway_Canvas": "/gate"}, {"type": "RateGame"}]}, )" +
-                          gate_objects("\"/rate box\"") + "]}");
+                            "ParentGateway_Canvas": "/gate"}]},
+                          {"name": "gate", "template": "templates/parental_gate.json",
+                           "set": {"Parentalgate": {"rateScr": "/rate box"}}}]})");
         content.write("scenes/other.json",
                       R"({"objects": [{"name": "buttons", "components": [{"type": "RateGame"},
                             {"type": "ShareManager"}]}, {"name": "privacy"}, {"name": "rate"},
                             {"name": "corner", "components": [{"type": "ParentsCorner",
                               "privacyButton": "/privacy", "rateButton": "/rate"}]}, )" +
-                          gate_objects("null") + "]}");
+                          gate_objects() + "]}");
         content.write("scenes/Cart_Selection+MainLevel.json", R"({"objects": []})");
         content.make_harness();
         title_test::Title::catch_links(h().world(), opened);
@@ -128,6 +139,7 @@ TEST_F(LinkScenes, TheRatingBoxGateRatesAndClosesInTheRewardCollectionAndLaterGo
     EXPECT_EQ(opened, std::vector<std::string>{rate_url});
     EXPECT_FALSE(box->object().active_self()) << "the box goes once rated";
     EXPECT_FALSE(gate_open());
+    EXPECT_EQ(h().times_played("audio/title/gate_ask.ogg"), 1) << "the copied gate speaks too";
 
     box->object().set_active(true);
     h()->settings().set_string("gift", "Toys Sprite_3");
