@@ -3,10 +3,15 @@
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/department/department_end.h"
 #include "game/kitchen/IngredientsActivate.h"
 #include "game/trip/scr_level_ctrl.h"
 
 ENGINE_REGISTER(ModeWiseAnimation)
+
+namespace {
+constexpr std::string_view kitchen_level = "food_cabin";
+}  // namespace
 
 void ModeWiseAnimation::describe(engine::ClassBuilder<ModeWiseAnimation>& c) {
     c.field("IA", &ModeWiseAnimation::IA);
@@ -50,7 +55,7 @@ void ModeWiseAnimation::start() {
 
 void ModeWiseAnimation::fn_passToCart(const engine::Sprite* spr, float size,
                                       const engine::AudioClip* aud) {
-    scr_level_ctrl::add_goods_to_cart(world(), spr, size, aud, "food_cabin");
+    scr_level_ctrl::add_goods_to_cart(world(), spr, size, aud, kitchen_level);
 }
 
 void ModeWiseAnimation::PlayStarFx1() {
@@ -67,7 +72,8 @@ void ModeWiseAnimation::StartExitStage() {
 
 engine::Routine ModeWiseAnimation::exit_stage() {
     co_await engine::wait_seconds(1.8f);
-    if (turnThisOnToGoBack) turnThisOnToGoBack->set_active(true);
+    // The way back every department shares: the exit loader, with the kitchen's own picture.
+    department::leave_for_floor(world(), turnThisOnToGoBack.get(), kitchen_level);
 }
 
 void ModeWiseAnimation::_PlayComplimentVoice() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "game/kitchen/IsTouchAble.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/harness.h"
