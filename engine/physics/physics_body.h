@@ -1,5 +1,9 @@
 #pragma once
 // Private to engine/physics: the Box2D body behind one object's colliders and rigidbody.
+#ifndef MINIMART_ENGINE_SOURCES
+#error "Box2D stays inside engine/physics; use the engine's physics headers."
+#endif
+
 #include <box2d/box2d.h>
 
 #include <vector>
