@@ -30,6 +30,8 @@ void IsTouchAble::start() {
     for (engine::SpriteRenderer* r : object().get_components_in_children<engine::SpriteRenderer>())
         _children.emplace_back(r);
     _xp = object().get_component<engine::Animator>();
+    rest_rotation_ = object().transform.rotation;
+    rest_scale_ = object().transform.scale;
     CallEnum();
     if (engine::Object* child = object().find_child("GameObject"))
         childToDie = child;
@@ -67,6 +69,8 @@ engine::Routine IsTouchAble::hint_loop() {
 
 void IsTouchAble::UpdateThatObject() {
     if (_xp) _xp->set_enabled(false);
+    object().transform.rotation = rest_rotation_;
+    object().transform.scale = rest_scale_;
     for (const auto& handle : _children)
         if (engine::SpriteRenderer* r = handle.get())
             if (auto* piece = r->object().get_component<TouchAndDragFood>())

@@ -46,4 +46,7 @@ class IsTouchAble : public engine::Component {
     std::vector<engine::Ref<engine::SpriteRenderer>> _children;
     engine::Ref<AudioStuffForExpression> _audioStuffForExpression;
     bool removing_ = false;
+    // The group's pose before any wiggle, taken back when it winds down mid-wiggle.
+    float rest_rotation_ = 0;
+    engine::Vec3 rest_scale_{1, 1, 1};
 };

@@ -129,9 +129,12 @@ TEST(Wiggle, FirstFiveSecondsAfterTheStepThenEveryNineAndNeverOnceFinished) {
     EXPECT_FALSE(wiggles_at(begun + 13.9f));
     EXPECT_TRUE(wiggles_at(begun + 14.1f));
     EXPECT_FALSE(waiting->is_in_state("x")) << "a group whose step has not come is still";
-    k.h.run_seconds(1);
+    k.h.run_seconds(0.1f);
+    ASSERT_NE(wiggle->object().transform.rotation, 0) << "caught mid-wiggle";
     k.drag_to_dish(*k.piece(hotdog, 0, 0));
     EXPECT_FALSE(wiggle->enabled()) << "winds down at the first drop";
+    EXPECT_EQ(wiggle->object().transform.rotation, 0) << "and stands straight again";
+    EXPECT_EQ(wiggle->object().transform.scale, engine::Vec3(1, 1, 1));
     k.h.run_seconds(0.4f);
     EXPECT_EQ(k.group_at(hotdog, 0), nullptr);
     EXPECT_EQ(k.h.times_played(not_this_one), 0);

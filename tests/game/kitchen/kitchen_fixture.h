@@ -143,7 +143,7 @@ class Kitchen {
         group->dropArea = dish_area;
         group->dropMargin = 10;
         group->an = animated(w().create_object("placed", &o));
-        animated(o);
+        o.add_component<engine::Animator>()->set_controller("anim/kitchen_wiggle.json");
         w().create_object("GameObject", &o);
         for (int p = 0; p < 3; ++p) {
             engine::Object& piece = w().create_object("piece_" + std::to_string(p), &o);
