@@ -10,7 +10,7 @@ ENGINE_REGISTER(IceStepPicture)
 
 void IceStepPicture::describe(engine::ClassBuilder<IceStepPicture>&) {}
 
-void IceStepPicture::start() {
+void IceStepPicture::awake() {
     SetAndReturnItem* controller = object().get_component_in_parent<SetAndReturnItem>();
     if (!controller) {
         world().log().write("icecream: " + class_info().name + " on \"" + object().name() +

@@ -1,8 +1,10 @@
 #pragma once
-// What the ice cream's step pictures share: when the picture first becomes active it finds
-// its controller (the nearest SetAndReturnItem on it or its parents), loads the controller's
-// current sprite folder and shows the entry its own index formula picks from the choices.
-// Later changes of the choices leave a picture already shown as it is.
+// What the ice cream's step pictures share: the moment the picture first becomes active it
+// finds its controller (the nearest SetAndReturnItem on it or its parents), loads the
+// controller's current sprite folder and shows the entry its own index formula picks from
+// the choices. Read at that moment (not at the next frame's start), a button's bindings can
+// set a folder, show a picture and set the next folder in one tap. Later changes of the
+// choices leave a picture already shown as it is.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ class IceStepPicture : public engine::Component {
     int _bVal = 0;
     std::string _spritePath;
 
-    void start() override;
+    void awake() override;
 
   protected:
     // The entry to show; none leaves the picture as it is.

@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
+#include "game/common/DepartmentListFill.h"
 #include "game/common/sprite_folder.h"
 #include "game/department/department_kit.h"
 
@@ -38,16 +39,7 @@ void SetAndReturnItem::start() {
     audioPlay = object().get_component<engine::AudioSource>();
     if (engine::Object* pack_sound = world().find("aud_pack"))
         aud_pack = pack_sound->get_component<engine::AudioSource>();
-    fill_department_list();
-}
-
-void SetAndReturnItem::fill_department_list() {
-    engine::Object* list = world().find("Content");
-    if (!list) return;
-    std::vector<engine::Ref<engine::SpriteRenderer>> places;
-    for (engine::SpriteRenderer* r : list->get_components_in_children<engine::SpriteRenderer>())
-        places.emplace_back(r);
-    fn_addOtherLevels(world(), places, LevelName);
+    DepartmentListFill::fill(world(), LevelName);
 }
 
 void SetAndReturnItem::setActiveWhenDone() {

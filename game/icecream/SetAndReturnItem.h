@@ -48,7 +48,4 @@ class SetAndReturnItem : public engine::Component {
     void _PartyPop();
     void SetThisStuffActiveToGoBack();
     void fn_passToCart(const engine::Sprite* spr, const engine::AudioClip* aud, float size);
-
-  private:
-    void fill_department_list();
 };

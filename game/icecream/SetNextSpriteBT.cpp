@@ -14,7 +14,7 @@ void SetNextSpriteBT::describe(engine::ClassBuilder<SetNextSpriteBT>& c) {
     c.field("FuncToSpawnTheItem", &SetNextSpriteBT::FuncToSpawnTheItem);
 }
 
-void SetNextSpriteBT::start() {
+void SetNextSpriteBT::awake() {
     SetAndReturnItem* controller =
         FuncToSpawnTheItem ? FuncToSpawnTheItem->get_component<SetAndReturnItem>() : nullptr;
     if (!controller) {

@@ -146,3 +146,35 @@ folder('topping', 33, lambda i: choco(i - 30) if i >= 30 else topping(((i - 21) 
 for i in range(9):
     svg(f'icecream/pack/pack_{i:02d}.svg', 300, 320, pack(i % 3))
 print('ok')
+
+
+# --- the parlour -------------------------------------------------------------------------
+def parlour_bg():
+    defs = lin('pwall', [(0, '#d9f6ff'), (1, '#a9e4f2')], '0%', '0%', '0%', '100%')
+    b = [R(0, 0, 2000, 1000, 'url(#pwall)', 0, None)]
+    for x in range(0, 2000, 120):  # an awning of stripes
+        b.append(P(f'M {x} 0 L {x + 120} 0 L {x + 120} 110 Q {x + 60} 160 {x} 110 Z',
+                   '#ff9ec0' if (x // 120) % 2 == 0 else '#ffffff', O, 5))
+    for i, x in enumerate((1500, 1700, 1900)):  # big cone signs on the wall
+        b.append(G(base(0) + scoop(i), x - 52, 140, 0.35))
+    b.append(R(0, 700, 2000, 300, '#f7d9b0', 0, None))
+    for x in range(0, 2000, 100):  # floor tiles
+        b.append(R(x, 760 + (x // 100 % 2) * 0, 100, 240, '#efc89a' if (x // 100) % 2 else '#f7d9b0', 0, None))
+    return defs, b
+
+
+def counter():
+    b = [R(10, 40, 580, 230, '#5fd3e6', 24, O, 7), R(0, 10, 600, 60, '#ffffff', 24, O, 7)]
+    for x in (90, 200, 310, 420, 530):
+        b.append(C(x, 160, 30, '#ffffff', O, 5))
+        b.append(C(x, 160, 16, SCOOP[(x // 110) % 3][0], None))
+    return b
+
+
+defs, body = parlour_bg()
+svg('icecream/parlour_bg.svg', 2000, 1000, body, defs)
+svg('icecream/counter.svg', 600, 280, counter())
+svg('icecream/holder.svg', 260, 70, [R(10, 10, 240, 50, '#ffd84a', 25, O, 6), R(100, 0, 60, 20, '#ff9ec0', 8, O, 5)])
+svg('icecream/option_plate.svg', 170, 250, [R(6, 6, 158, 238, '#ffffff', 36, O, 6),
+                                            R(18, 18, 134, 214, 'none', 28, '#5fd3e6', 5)])
+print('parlour ok')

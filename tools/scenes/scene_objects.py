@@ -15,3 +15,17 @@ def obj(name, pos=None, comps=None, children=None, **kw):
     if comps: o["components"] = comps
     if children: o["children"] = children
     return o
+
+
+def call(target, component, operation, argument=None):
+    """One operation binding of a button, tap or animation."""
+    b = {"target": target, "component": component, "operation": operation}
+    if argument is not None: b["argument"] = argument
+    return b
+
+
+def write_json(path, tree):
+    import json
+    with open(path, "w") as f:
+        json.dump(tree, f, indent=1)
+        f.write("\n")

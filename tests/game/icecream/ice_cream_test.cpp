@@ -70,12 +70,13 @@ struct IceCreamFixture : ::testing::Test {
     }
     std::string option_picture(int value) {
         engine::Object& o = h->create_object("option");
+        o.set_active(false);
         o.add_component<engine::UiRect>();
         auto* image = o.add_component<engine::Image>();
         auto* option = o.add_component<SetNextSpriteBT>();
         option->_sVal = value;
         option->FuncToSpawnTheItem = &ctrl_object;
-        h.step();
+        o.set_active(true);  // the button reads the folder as it shows
         return image->sprite ? image->sprite->name : "";
     }
 };

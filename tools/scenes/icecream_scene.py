@@ -1,0 +1,143 @@
+"""Writes the ice-cream parlour (content/scenes/Level_IceCream.json) and its animator
+controllers. The child picks a cone, a flavour, a syrup and a topping from rows of option
+buttons; each tap sets the controller's choices and sprite folder, shows the step's picture
+and brings the next row. After the topping the ice cream is packed, the party plays and the
+exit loader takes the child back to the floor. Edit here and run it again."""
+import os
+from scene_objects import obj, sr, call, write_json
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+# The department list sits at a fixed place for this scene (scr_scrollMenu): the parlour is
+# built around it, 11.5 units to the left of the usual centre.
+X0 = -11.51
+CTRL = "/IceCream_ctrl"
+CANVAS = "/options"
+FOLDER = "art/icecream/{}/"
+
+
+def rect(amin, amax, pos=(0, 0), size=(100, 100), pivot=None):
+    r = {"type": "UiRect", "anchor_min": list(amin), "anchor_max": list(amax),
+         "anchored_position": list(pos), "size": list(size)}
+    if pivot: r["pivot"] = list(pivot)
+    return r
+
+
+ctrl = lambda op, arg=None: call(CTRL, "SetAndReturnItem", op, arg)
+show = lambda path: call(CANVAS, "ObjectSwitch", "activate", path)
+hide = lambda path: call(CANVAS, "ObjectSwitch", "deactivate", path)
+
+
+def row(name, voice, buttons, active=False, next_sprites=False):
+    """A row of three option buttons at the right of the screen, spoken as it shows."""
+    kids = []
+    for k, (picture, on_click) in enumerate(buttons):
+        pic = [rect((0, 0), (1, 1), size=(-24, -24)),
+               {"type": "Image", "sprite": picture, "raycast_target": False}]
+        if next_sprites:
+            pic.append({"type": "SetNextSpriteBT", "_sVal": k, "FuncToSpawnTheItem": CTRL})
+        kids.append(obj(f"option_{k}", comps=[
+            rect((0, 0.5), (0, 0.5), pos=(95 + 185 * k, 0), size=(170, 250)),
+            {"type": "Image", "sprite": "art/icecream/option_plate.svg", "raycast_target": True},
+            {"type": "Button", "on_click": [call(f"{CANVAS}/{name}", "AudioSource", "stop"),
+                                            call("/aud_tap", "AudioSource", "play")] + on_click},
+            {"type": "RectTransAfterSomeSec", "audioSource": "/aud_hint", "audioClip": ["audio/shelf/blink.ogg"]},
+        ], children=[obj("pic", comps=pic)]))
+    return obj(name, active=active, comps=[
+        rect((1, 0.5), (1, 0.5), pos=(-40, -60), size=(560, 260), pivot=(1, 0.5)),
+        {"type": "TurnOffRectCore_IceCream"},
+        {"type": "AudioSource", "clip": f"audio/icecream/{voice}.ogg", "play_on_awake": True},
+    ], children=kids)
+
+
+def step_then_next(value_op, value, folder, picture, this_row, next_folder, next_row, extra=()):
+    return [ctrl(value_op, value), ctrl("SetSpritePath", FOLDER.format(folder)),
+            show(f"{CTRL}/{picture}"), *extra, ctrl("PlayStar"),
+            call(f"{CANVAS}/{this_row}", "TurnOffRectCore_IceCream", "TurnOffTheCoreControl"),
+            ctrl("SetSpritePath", FOLDER.format(next_folder)),
+            hide(f"{CANVAS}/{this_row}"), show(next_row)]
+
+
+base_row = row("base_row", "pick_cone", [
+    (f"art/icecream/base/base_{b:02d}.svg",
+     step_then_next("SetValue", b, "base", "base", "base_row", "flavour_options", f"{CANVAS}/flavour_row"))
+    for b in range(3)], active=True)
+flavour_row = row("flavour_row", "pick_flavour", [
+    (None, step_then_next("SetValueOthers", 6 + f, "flavour", "flavour", "flavour_row", "syrup",
+                          f"{CANVAS}/syrup_row", extra=[ctrl("PlayAudio__Expression")]))
+    for f in range(3)], next_sprites=True)
+syrup_row = row("syrup_row", "pick_syrup", [
+    (None, step_then_next("SetValueOthers", y, "syrup", "syrup", "syrup_row", "topping", f"{CANVAS}/topping_row"))
+    for y in range(3)], next_sprites=True)
+topping_row = row("topping_row", "pick_topping", [
+    (None, step_then_next("SetValueOthers", t, "topping", "topping", "topping_row", "pack", f"{CTRL}/finale",
+                          extra=[show(f"{CTRL}/wafer"), ctrl("PlayAudio__Expression")]))
+    for t in range(3)], next_sprites=True)
+
+layer = lambda name, behaviour, order, **fields: obj(name, active=False, comps=[
+    sr(None, "Goods", order), {"type": behaviour, **fields}])
+
+objects = [
+    {"name": "Main Camera", "template": "templates/department/camera.json", "position": [X0, 0, -10],
+     "set": {"CameraScript_ScreenRatio_Height": {"BG_as_Camera_Refrence": "/parlour_bg"}}},
+    obj("parlour_bg", [X0, 0], comps=[sr("art/icecream/parlour_bg.svg", "Background", 0)]),
+    obj("counter", [X0 - 0.6, -3.65], comps=[sr("art/icecream/counter.svg", "Shelf", 0)]),
+    obj("BasePos", [X0 - 0.6, -0.35], comment="Where the ice cream stands; MovingItem brings it here."),
+    obj("list_board", template="templates/department/list_board_0.json"),
+    obj("star", [X0 - 0.6, 2.1], comps=[sr("art/fx/star.svg", "Effects", 5, color="#ffd84a"),
+                                        {"type": "Animator", "controller": "anim/icecream_star.json"}]),
+    obj("IceCream_ctrl", [X0 - 0.6, -0.35], comment="The controller; its pictures stack on one canvas at its place.", comps=[
+        {"type": "SetAndReturnItem", "SpritePath": FOLDER.format("base"), "LevelName": "ice cream cabinet",
+         "checkMark": f"{CTRL}/check", "animeStar": "/star", "partyPop": "/party_pop",
+         "audioClipForStarFx": ["audio/icecream/star_1.ogg", "audio/icecream/star_2.ogg",
+                                "audio/icecream/star_3.ogg", "audio/icecream/star_4.ogg"],
+         "audioClipForExpression": ["audio/icecream/yum.ogg", "audio/icecream/mmm.ogg", "audio/icecream/lovely.ogg"],
+         "gogogo": "/loader_screen", "nogo": [CANVAS, f"{CTRL}/holder"]},
+        {"type": "AudioSource"},
+        {"type": "Animator", "controller": "anim/icecream_ctrl.json"},
+        {"type": "MovingItem", "speed": 7},
+    ], children=[
+        obj("holder", [0, -1.85], comps=[sr("art/icecream/holder.svg", "Goods", 0)]),
+        layer("base", "IceBase", 1),
+        layer("flavour", "IceFlav", 2, yesOrno=0),
+        layer("syrup", "IceSyrupe", 3),
+        layer("topping", "IceTop", 4),
+        layer("wafer", "IceCream_Topping_Choco", 5),
+        obj("pack", [0, -0.6], active=False, scale=1.2, comment="The packed ice cream: the picture that goes into the cart.",
+            comps=[sr(None, "Goods", 6), {"type": "IceBase"}]),
+        obj("check", [1.6, 1.6], active=False, scale=0.9, comps=[sr("art/ui/tick.svg", "Effects", 6)]),
+        obj("finale", active=False, comment="Shown after the topping: plays the pack on the controller.",
+            comps=[{"type": "PlayAnimIceCream", "anime": CTRL, "whichToPlay": "pack"}]),
+    ]),
+    obj("party_pop", [X0 - 0.6, 0.5], active=False, comps=[
+        {"type": "ParticleSystem", "sprite": "art/fx/sparkle.svg", "color": "#fff6b0", "count": 30, "lifetime": 1.4,
+         "speed": 4, "size": 0.7, "sorting_order": 12, "play_on_awake": True}]),
+    obj("options", comps=[{"type": "Canvas", "reference_resolution": [1024, 768], "match": 1, "sorting_order": 5},
+                          {"type": "ObjectSwitch"}],
+        children=[base_row, flavour_row, syrup_row, topping_row]),
+    obj("aud_tap", comps=[{"type": "AudioSource", "clip": "audio/shelf/tick.ogg"}]),
+    obj("aud_hint", comps=[{"type": "AudioSource"}]),
+    obj("aud_pack", comps=[{"type": "AudioSource", "clip": "audio/icecream/ice_cream.ogg"}]),
+    obj("party", [X0, 0], template="templates/department/party.json"),
+    obj("loader_screen", template="templates/department/exit_loader.json"),
+]
+
+write_json(os.path.join(ROOT, "scenes", "Level_IceCream.json"), {"objects": objects})
+
+k = lambda t, v: {"time": t, "value": v}
+hide_layers = [{"target": n, "property": "active", "keys": [k(0, True), k(1.4, False)]}
+               for n in ("base", "flavour", "syrup", "topping", "wafer")]
+anim = {
+    "default_state": "idle",
+    "states": [
+        {"name": "idle", "duration": 0.1},
+        {"name": "pack", "duration": 6,
+         "tracks": hide_layers + [
+             {"target": "pack", "property": "active", "keys": [k(0, False), k(1.4, True)]},
+             {"target": "pack", "property": "scale", "keys": [k(1.4, 0.2), k(1.7, 1.4), k(1.9, 1.2)]}],
+         "events": [{"time": 1.5, "operation": "_PartyPop"},
+                    {"time": 1.6, "operation": "setActiveWhenDone"},
+                    {"time": 5.5, "operation": "SetThisStuffActiveToGoBack"}]},
+    ],
+}
+write_json(os.path.join(ROOT, "anim", "icecream_ctrl.json"), anim)
+print("ok")
