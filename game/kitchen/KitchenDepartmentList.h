@@ -4,12 +4,15 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 class KitchenDepartmentList : public engine::Component {
     ENGINE_CLASS(KitchenDepartmentList)
 
   public:
     std::string LevelName = "food_cabin";
+    // The list's rows ("Content" of the department list); none: this object's own.
+    engine::Ref<engine::Object> Content;
 
     void start() override;
 };

@@ -194,10 +194,8 @@ write("anim/kitchen_star.json", {
 
 # ---------------------------------------------------------------- the scene
 objects = []
-objects.append(obj("Main Camera", [0, 0, -10], tag="MainCamera", comps=[
-    {"type": "Camera", "orthographic_size": 5, "background": "#2b1d3a"},
-    {"type": "PhysicsRaycaster2D"},
-    {"type": "CameraScript_ScreenRatio_Height", "BG_as_Camera_Refrence": "/kitchen_bg"},
+objects.append(obj("Main Camera", template="templates/department/camera.json",
+                   set={"CameraScript_ScreenRatio_Height": {"BG_as_Camera_Refrence": "/kitchen_bg"}}, comps=[
     anim("kitchen_camera"),
     {"type": "FoodCameraController", "lightAction": "/dish_light", "foodSteam": "/food_steam", "foodPack": "/food_pack"},
     {"type": "DeactiveAfterEverithing", "toOff": ["/dishes", "/boxes", "/dish_light", "/food_steam", "/food_pack", "/HintCanvas/hint_button"]},
@@ -377,24 +375,30 @@ objects.append(obj("HintCanvas", comps=[{"type": "Canvas", "reference_resolution
         anim("kitchen_hint_button"),
         {"type": "DectAterTimer", "theThingToAnimate": "/HintCanvas/hint_panel"}])]))
 
-# the department list: five rows for the trip's other departments
-rows = []
-for i in range(5):
-    y = 3.7 - 1.1 * i
-    rows.append(obj("panel_%d" % i, [0, y], scale=0.6, comps=[sr("art/ui/list_slot.svg", "Cart", 1, mask_interaction="inside")],
-                    children=[obj("slot", [-0.45, 0], scale=0.7, comps=[sr(None, "Cart", 2, mask_interaction="inside")]),
-                              obj("check_%d" % i, [0.75, 0], scale=0.8,
-                                  comps=[sr("art/ui/check_mark.svg", "Cart", 3, mask_interaction="inside")])]))
-objects.append(obj("list_board", comment="The list's panel; the list places it at the left of the scene.", children=[
-    obj("list_frame", [2.5, 0], scale=0.85, comps=[sr("art/ui/list_panel.svg", "Cart", 0)]),
-    obj("list_view", [2.5, 0], children=[
-        obj("list_mask", [0, 0.1], scale=[0.8, 0.78], comps=[{"type": "SpriteMask", "sprite": "art/ui/list_panel.svg"}]),
-        obj("Content", comps=[{"type": "scr_scrollMenu"}, {"type": "KitchenDepartmentList", "LevelName": "food_cabin"}],
-            children=rows)])]))
-
-objects.append(obj("loader_screen", template="templates/loader_screen.json",
-                   comment="The way back to the floor: the completion shows it, and it starts loading the floor at once.",
-                   set={"LoadingScriptController": {"flag": 0, "chl": 2}}, children=[]))
+# the department list (five rows for the trip's other departments) and the exit loader: the
+# department parts when the content has them, else the same written out here
+KIT = os.path.exists(os.path.join(ROOT, "templates", "department", "list_board_0.json"))
+if KIT:
+    objects.append(obj("list_board", template="templates/department/list_board_0.json"))
+    objects.append(obj("loader_screen", template="templates/department/exit_loader.json"))
+else:
+    rows = []
+    for i in range(5):
+        y = 3.7 - 1.1 * i
+        rows.append(obj("panel_%d" % i, [0, y], scale=0.6, comps=[sr("art/ui/list_slot.svg", "Cart", 1, mask_interaction="inside")],
+                        children=[obj("slot", [-0.45, 0], scale=0.7, comps=[sr(None, "Cart", 2, mask_interaction="inside")]),
+                                  obj("check_%d" % i, [0.75, 0], scale=0.8,
+                                      comps=[sr("art/ui/check_mark.svg", "Cart", 3, mask_interaction="inside")])]))
+    objects.append(obj("list_board", comment="The list's panel; the list places it at the left of the scene.", children=[
+        obj("list_frame", [2.5, 0], scale=0.85, comps=[sr("art/ui/list_panel.svg", "Cart", 0)]),
+        obj("list_view", [2.5, 0], children=[
+            obj("list_mask", [0, 0.1], scale=[0.8, 0.78], comps=[{"type": "SpriteMask", "sprite": "art/ui/list_panel.svg"}]),
+            obj("Content", comps=[{"type": "scr_scrollMenu"}], children=rows)])]))
+    objects.append(obj("loader_screen", template="templates/loader_screen.json",
+                       comment="The way back to the floor: the completion shows it, and it starts loading the floor at once.",
+                       set={"LoadingScriptController": {"flag": 0, "chl": 2}}, children=[]))
+objects.append(obj("kitchen_list", comps=[{"type": "KitchenDepartmentList", "LevelName": "food_cabin",
+                                           "Content": "/list_board/list_view/Content"}]))
 
 write("scenes/Level_Food.json", {"objects": objects})
 print("kitchen: wrote scenes/Level_Food.json and anim/kitchen_*.json")
