@@ -227,7 +227,11 @@ std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& req
     for (int copy = 1; copy <= most_copies; ++copy) {
         std::filesystem::path aside = path;
         aside += std::string(suffix);
-        if (copy > 1) aside += "-" + std::to_string(copy);
+        // Appended apart: g++ 12 at -O3 raises a false -Wrestrict on "-" + string.
+        if (copy > 1) {
+            aside += "-";
+            aside += std::to_string(copy);
+        }
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
         if (errno != ENOENT) {
