@@ -104,7 +104,7 @@ arp() {
   s "$(t "$name.quiet")" "$(t "$name")" norm -1
 }
 
-rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout,kitchen,icecream,cake}
+rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout,kitchen,icecream,cake,reward}
 
 # ---------------------------------------------------------------- effects
 
@@ -316,6 +316,26 @@ mix cheer.raw cheer.crowd cheer.y0@0.05 cheer.y1@0.15 cheer.y2@0.3 cheer.y3@0.4 
   cheer.sq1@0.2 cheer.sq2@0.6
 s "$(t cheer.raw)" "$(t cheer)" trim 0 2.0 fade q 0 2.0 0.4
 publish cheer shelf/cheer
+
+# ---------------------------------------------------------------- prize wheel and toy chart
+# The wheel's ratchet: one click each time a sector passes the pointer, spaced along the
+# wheel's own eased turn (ten turns and up to a sector more in eleven seconds), so the clicks
+# race and then slow to the stop.
+gen wtick synth 0.035 square 1900:900 lowpass 3500 fade l 0.001 0.035 0.03 vol 0.6
+ticks=()
+for k in $(seq 1 61); do
+  ticks+=("wtick@$(awk -v k="$k" 'function s(p) { return p*p*p*(p*(6*p-15)+10) }
+    BEGIN { lo = 0; hi = 1; for (i = 0; i < 40; i++) { m = (lo + hi) / 2; if (s(m) < k / 62) lo = m; else hi = m }
+            printf "%.3f", lo * 11 }')")
+done
+mix wspin "${ticks[@]}"
+s "$(t wspin)" "$(t wspin.n)" norm -1
+publish wspin.n reward/wheel_spin
+
+# The toy lands in the chart: a sparkle of bells under the spoken line.
+arp nt.run bell 0.05 0.4 46 41 43 38 39 34
+mix new_toy v.reward.new_toy@0.35 nt.run
+publish new_toy reward/new_toy
 
 # The kinds of sound the mix tells apart: every spoken line is a voice, the music is music,
 # everything else an effect.

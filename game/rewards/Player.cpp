@@ -77,6 +77,10 @@ Player::FileFound Player::load_file() {
     }
     std::string error;
     if (auto counts = toy_count_file::decode(*bytes, &error)) {
+        // A file written with a shorter record than the chart needs grows to this record's
+        // length, so a win of a toy past its old end is still counted.
+        const std::size_t wanted = store.myCountStat.counts().size();
+        if (counts->size() < wanted) counts->resize(wanted, 0);
         store.myCountStat = PlayerStat(std::move(*counts));
         return FileFound::read;
     }

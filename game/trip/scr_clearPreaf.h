@@ -7,5 +7,9 @@ class scr_clearPreaf : public engine::Component {
     ENGINE_CLASS(scr_clearPreaf)
 
   public:
+    // The title's reset keeps a gift that waits for its reveal, so that a game left between
+    // the wheel and the toy chart still brings the toy to the chart after a restart.
+    bool keepGift = false;
+
     void awake() override;
 };

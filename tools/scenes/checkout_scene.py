@@ -1,6 +1,7 @@
 """Writes the checkout scene (content/scenes/Level_Billing.json) and its animator controllers
 (content/anim/checkout_*.json). Edit the layout here and run it again."""
 import json, os
+from scene_objects import track, state, replay
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/checkout/"
 S = "audio/checkout/"
@@ -42,24 +43,6 @@ def write(path, data):
     with open(os.path.join(ROOT, path), "w") as fh:
         json.dump(data, fh, indent=1)
         fh.write("\n")
-
-
-def track(target, prop, keys, component=None):
-    t = {"target": target, "property": prop, "keys": [{"time": k, "value": v} for k, v in keys]}
-    if component: t["component"] = component
-    return t
-
-
-def state(name, tracks=(), events=(), duration=None, loop=False):
-    s = {"name": name, "loop": loop, "tracks": list(tracks)}
-    if events: s["events"] = [{"time": t, "operation": op} for t, op in events]
-    if duration is not None: s["duration"] = duration
-    return s
-
-
-def replay(target, at):
-    """Plays an audio source that waits disabled with play_on_awake: enabling it plays it."""
-    return track(target, "enabled", [(0, False), (at, True)], "AudioSource")
 
 
 # --- places (world units; the camera shows 10 units of height, 13.3 of width on a tablet) ----
@@ -295,6 +278,8 @@ objects.append(obj("prt_sys", [PRIZE[0], PRIZE[1] - 1.5], comps=[{
     "type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "count": 60, "lifetime": 2.2, "speed": 9,
     "spread": 50, "direction": 90, "gravity": 6, "size": 1.2, "sorting_order": 20}]))
 objects.append(obj("aud_clap", comps=[sound(S + "claps.ogg")]))
+objects.append(obj("spin_offer", comment="Every trip pays once: its free spin-again offer opens here.",
+                   comps=[{"type": "SpinAd"}]))
 
 
 # --- interface: the totals, the good's price and the terminal's word ----------------------

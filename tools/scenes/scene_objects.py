@@ -17,6 +17,13 @@ def obj(name, pos=None, comps=None, children=None, **kw):
     return o
 
 
+def sound(clip, **kw):
+    c = {"type": "AudioSource"}
+    if clip: c["clip"] = clip
+    c.update(kw)
+    return c
+
+
 def call(target, component, operation, argument=None):
     """One operation binding of a button, tap or animation."""
     b = {"target": target, "component": component, "operation": operation}
@@ -29,3 +36,53 @@ def write_json(path, tree):
     with open(path, "w") as f:
         json.dump(tree, f, indent=1)
         f.write("\n")
+
+
+def tap(*bindings):
+    return {"type": "TapTrigger", "on_tap": list(bindings)}
+
+
+def button(*bindings):
+    return {"type": "Button", "on_click": list(bindings)}
+
+
+def anim(controller, **kw):
+    c = {"type": "Animator", "controller": controller}
+    c.update(kw)
+    return c
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None):
+    return {"type": "UiRect", "anchor_min": list(anchor), "anchor_max": list(anchor_max or anchor),
+            "anchored_position": [round(v, 3) for v in pos], "size": list(size)}
+
+
+def image(sprite, raycast=True, **kw):
+    c = {"type": "Image", "sprite": sprite, "raycast_target": raycast}
+    c.update(kw)
+    return c
+
+
+def text(t, size, color):
+    return {"type": "Text", "text": t, "font_size": size, "color": color}
+
+
+def track(target, prop, keys, component=None):
+    t = {"target": target, "property": prop, "keys": [{"time": k, "value": v} for k, v in keys]}
+    if component: t["component"] = component
+    return t
+
+
+def state(name, tracks=(), events=(), duration=None, loop=False):
+    s = {"name": name, "loop": loop, "tracks": list(tracks)}
+    if events:
+        s["events"] = [dict({"time": e[0], "operation": e[1]}, **({"argument": e[2]} if len(e) > 2 else {}))
+                       for e in events]
+    if duration is not None: s["duration"] = duration
+    return s
+
+
+def replay(target, at):
+    """Plays an audio source that waits disabled with play_on_awake: enabling it plays it."""
+    return track(target, "enabled", [(0, False), (at, True)], "AudioSource")
+

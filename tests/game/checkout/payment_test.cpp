@@ -175,7 +175,9 @@ TEST(CheckoutClosing, ThanksShiverAndTheLastButtonLeadToTheWheel) {
 
     p.h().run_seconds(2.9f);
     EXPECT_FALSE(p.store().object("loader_screen").active_self());
-    p.h().run_seconds(0.2f);
+    ASSERT_TRUE(p.store().run_until(
+        "the loader shows", [&] { return p.store().object("loader_screen").active_self(); },
+        testing_support::frames(0.2f)));
     auto& loader = p.store().component<LoadingScriptController>("loader_screen");
     EXPECT_EQ(loader.chl, p.w().scenes().index_of("reward"));
     EXPECT_EQ(loader.chl, 13);

@@ -268,7 +268,7 @@ TEST(GiftDoor, StoresWhereTheCartIsEvenMidWalk) {
     EXPECT_EQ(f.w().settings().get_string("player_scale"), "1");
     EXPECT_EQ(f.h().times_played("audio/floor/btn_press.ogg"), 1);
     f.h().step();
-    EXPECT_TRUE(f.h().logged("Reward_Collection"));
+    EXPECT_EQ(f.w().scenes().active_scene_name(), "Reward_Collection");
 
     f.come_back("Player_Trolly", "", "");
     EXPECT_EQ(f.cart_x(), x);

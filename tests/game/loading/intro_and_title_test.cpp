@@ -66,7 +66,7 @@ TEST(IntroScene, WaitsAnotherFourSecondsWhileTheSplashIsSwitchedOff) {
     EXPECT_EQ(r.scene(), "0_PlayGameScene");
 }
 
-TEST(TitleScene, ResetsTheTripWelcomesAndPlaySwapsToTheLoadingPanel) {
+TEST(TitleScene, ResetsTheTripKeepingAWaitingGiftWelcomesAndPlaySwapsToTheLoadingPanel) {
     Harness h(3);
     h->scenes().load_build_list();
     h->settings().set_string("cart_name", "Player_Trolly");
@@ -76,7 +76,7 @@ TEST(TitleScene, ResetsTheTripWelcomesAndPlaySwapsToTheLoadingPanel) {
     EXPECT_NE(h->find("trip_reset")->get_component<scr_clearPreaf>(), nullptr);
     h.step();
     EXPECT_FALSE(h->settings().has_key("cart_name"));
-    EXPECT_FALSE(h->settings().has_key("gift"));
+    EXPECT_EQ(h->settings().get_string("gift"), "Toys Sprite_12") << "no won toy is lost";
     EXPECT_TRUE(h->settings().has_key("exp"));
     EXPECT_EQ(h.times_played("audio/title/welcome.ogg"), 1);
 
