@@ -155,7 +155,7 @@ def parlour_bg():
     for x in range(0, 2000, 120):  # an awning of stripes
         b.append(P(f'M {x} 0 L {x + 120} 0 L {x + 120} 110 Q {x + 60} 160 {x} 110 Z',
                    '#ff9ec0' if (x // 120) % 2 == 0 else '#ffffff', O, 5))
-    for i, x in enumerate((1500, 1700, 1900)):  # big cone signs on the wall
+    for i, x in enumerate((1420, 1590, 1760)):  # cone signs on the wall
         b.append(G(base(0) + scoop(i), x - 52, 140, 0.35))
     b.append(R(0, 700, 2000, 300, '#f7d9b0', 0, None))
     for x in range(0, 2000, 100):  # floor tiles

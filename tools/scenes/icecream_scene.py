@@ -27,11 +27,13 @@ show = lambda path: call(CANVAS, "ObjectSwitch", "activate", path)
 hide = lambda path: call(CANVAS, "ObjectSwitch", "deactivate", path)
 
 
-def row(name, voice, buttons, active=False, next_sprites=False):
-    """A row of three option buttons at the right of the screen, spoken as it shows."""
+def row(name, voice, buttons, active=False, next_sprites=False, frame=((0, 0), (1, 1))):
+    """A row of three option buttons at the right of the screen, spoken as it shows. `frame`
+    places the option's picture on its plate (anchors), so that the part of the shared canvas
+    that a syrup or a topping takes up fills the plate."""
     kids = []
     for k, (picture, on_click) in enumerate(buttons):
-        pic = [rect((0, 0), (1, 1), size=(-24, -24)),
+        pic = [rect(frame[0], frame[1], size=(-24, -24)),
                {"type": "Image", "sprite": picture, "raycast_target": False}]
         if next_sprites:
             pic.append({"type": "SetNextSpriteBT", "_sVal": k, "FuncToSpawnTheItem": CTRL})
@@ -67,11 +69,11 @@ flavour_row = row("flavour_row", "pick_flavour", [
     for f in range(3)], next_sprites=True)
 syrup_row = row("syrup_row", "pick_syrup", [
     (None, step_then_next("SetValueOthers", y, "syrup", "syrup", "syrup_row", "topping", f"{CANVAS}/topping_row"))
-    for y in range(3)], next_sprites=True)
+    for y in range(3)], next_sprites=True, frame=((-0.095, -0.19), (1.095, 0.94)))
 topping_row = row("topping_row", "pick_topping", [
     (None, step_then_next("SetValueOthers", t, "topping", "topping", "topping_row", "pack", f"{CTRL}/finale",
                           extra=[show(f"{CTRL}/wafer"), ctrl("PlayAudio__Expression")]))
-    for t in range(3)], next_sprites=True)
+    for t in range(3)], next_sprites=True, frame=((-0.3, -0.61), (1.3, 0.91)))
 
 layer = lambda name, behaviour, order, **fields: obj(name, active=False, comps=[
     sr(None, "Goods", order), {"type": behaviour, **fields}])
@@ -125,7 +127,7 @@ write_json(os.path.join(ROOT, "scenes", "Level_IceCream.json"), {"objects": obje
 
 k = lambda t, v: {"time": t, "value": v}
 hide_layers = [{"target": n, "property": "active", "keys": [k(0, True), k(1.4, False)]}
-               for n in ("base", "flavour", "syrup", "topping", "wafer")]
+               for n in ("base", "flavour", "syrup", "topping", "wafer", "holder")]
 anim = {
     "default_state": "idle",
     "states": [
