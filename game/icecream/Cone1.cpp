@@ -14,17 +14,24 @@ void Cone1::describe(engine::ClassBuilder<Cone1>& c) {
 void Cone1::start() {
     animator_ = object().get_component<engine::Animator>();
     if (animator_) cone_move_ = animator_->parameter_id("Cone_move");
+    glove_ = glove_collider();
+}
+
+engine::Collider2D* Cone1::glove_collider() const {
+    engine::Object* glove = world().find("Glove");
+    return glove ? glove->get_component<engine::Collider2D>() : nullptr;
 }
 
 void Cone1::update() {
     bool knocked = false;
     const engine::PointerGesture& pointer = world().input().gesture();
-    if (pointer.went_down())
-        if (engine::Object* glove = world().find("Glove"))
-            if (auto* collider = glove->get_component<engine::Collider2D>())
-                if (engine::Camera* camera = engine::Camera::main(world()))
-                    knocked =
-                        collider->overlap_point(camera->screen_to_world(pointer.press_position()));
+    if (pointer.went_down()) {
+        // A glove that shows later is looked up on the press, never on an idle frame.
+        if (!glove_) glove_ = glove_collider();
+        engine::Camera* camera = engine::Camera::main(world());
+        knocked = glove_ && camera &&
+                  glove_->overlap_point(camera->screen_to_world(pointer.press_position()));
+    }
     if (knocked && !leaving_) {
         leaving_ = true;
         start_routine(destroy_later(), "destroy_later");
