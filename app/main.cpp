@@ -3,6 +3,37 @@
 
 #include "app/game_loop.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/storage/atomic_file.h"
+
+namespace {
+// The browser calls the frame from its animation callback; main returns at once and the loop
+// lives on here.
+GameLoop* browser_loop = nullptr;
+
+void browser_frame() {
+    static bool first = true;
+    if (!browser_loop->frame()) {
+        emscripten_cancel_main_loop();
+        browser_loop->finish();
+        return;
+    }
+    if (first) {
+        first = false;
+        EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+    }
+}
+
+// The data folder is an in-memory copy of the browser's storage (see the page's script):
+// every save is copied back at once, so closing the tab loses nothing.
+void copy_data_folder_to_browser_storage() {
+    EM_ASM(if (Module.syncDataFolder) Module.syncDataFolder(););
+}
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
     ProgramOptions options;
     if (auto error = parse_options(argc, argv, options)) {
@@ -13,6 +44,17 @@ int main(int argc, char** argv) {
         std::fputs(usage_text(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    engine::set_file_written_listener(copy_data_folder_to_browser_storage);
+    browser_loop = new GameLoop;
+    std::string error;
+    if (!browser_loop->start(options, error)) {
+        std::fprintf(stderr, "minimart: %s\n", error.c_str());
+        return 1;
+    }
+    emscripten_set_main_loop(browser_frame, 0, 0);
+    return 0;
+#else
     if (!options.headless) {
         if (auto no_display = engine::SdlBackend::check_display()) {
             std::fprintf(stderr, "minimart: %s\n", no_display->c_str());
@@ -29,4 +71,5 @@ int main(int argc, char** argv) {
     }
     loop.finish();
     return loop.exit_code();
+#endif
 }

@@ -1,11 +1,25 @@
 #pragma once
-// The one place that includes the coroutine header, so that a toolchain that keeps it in
-// std::experimental can be adapted here alone.
+// The one place that includes the coroutine header: the browser's standard library (libc++ 13)
+// still keeps it in std::experimental.
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace engine::coroutine_std {
+using std::coroutine_handle;
+using std::suspend_always;
+using std::suspend_never;
+}  // namespace engine::coroutine_std
+#else
+#include <experimental/coroutine>
+namespace engine::coroutine_std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace engine::coroutine_std
+#endif
 
 namespace engine {
 template <class Promise = void>
-using CoroutineHandle = std::coroutine_handle<Promise>;
-using SuspendAlways = std::suspend_always;
-using SuspendNever = std::suspend_never;
+using CoroutineHandle = coroutine_std::coroutine_handle<Promise>;
+using SuspendAlways = coroutine_std::suspend_always;
+using SuspendNever = coroutine_std::suspend_never;
 }  // namespace engine

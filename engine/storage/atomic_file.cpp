@@ -105,7 +105,17 @@ bool is_unfinished_write(const std::string& name) {
     return dashes == 2 && digit_before;
 }
 
+FileWrittenListener file_written_listener = nullptr;
+
+void tell_file_written() {
+    if (file_written_listener) file_written_listener();
+}
+
 }  // namespace
+
+void set_file_written_listener(FileWrittenListener listener) {
+    file_written_listener = listener;
+}
 
 bool write_file_atomically(const std::filesystem::path& requested, std::string_view bytes,
                            std::string* error) {
@@ -156,6 +166,7 @@ bool write_file_atomically(const std::filesystem::path& requested, std::string_v
         ::fsync(dir);
         ::close(dir);
     }
+    tell_file_written();
     return true;
 }
 
@@ -244,6 +255,7 @@ std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& req
             report(error, "cannot keep aside", path, errno);
             return std::nullopt;
         }
+        tell_file_written();
         return aside;
     }
     if (error)

@@ -21,6 +21,11 @@ struct ReadError {
     std::string text;
 };
 
+// Called after every write or rename that lands in a data folder: a browser keeps the files
+// in memory and copies them to its lasting storage from here. None by default.
+using FileWrittenListener = void (*)();
+void set_file_written_listener(FileWrittenListener listener);
+
 // Writes `bytes` to a fresh file beside `path`, flushes it to the disk and renames it over
 // `path`, creating the folder if needed. A symbolic link at `path` stays a link: its target
 // is replaced. The new file keeps the old one's permissions. On failure returns false, leaves

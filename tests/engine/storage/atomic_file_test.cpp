@@ -46,6 +46,26 @@ TEST_F(AtomicFile, WritesIntoNewFolderThenReplacesWithoutLeftovers) {
     EXPECT_EQ(names_in(file.parent_path()), std::vector<std::string>{"Player.dat"});
 }
 
+int writes_heard = 0;
+
+// The browser build copies its data folder to lasting storage whenever a save lands.
+TEST_F(AtomicFile, TellsTheListenerOfEveryLandedChangeOnly) {
+    writes_heard = 0;
+    engine::set_file_written_listener([] { ++writes_heard; });
+    std::string error;
+    ASSERT_TRUE(engine::write_file_atomically(dir_ / "Player.dat", "one", &error)) << error;
+    EXPECT_EQ(writes_heard, 1);
+    ASSERT_TRUE(engine::keep_aside(dir_ / "Player.dat", ".broken", &error)) << error;
+    EXPECT_EQ(writes_heard, 2);
+    std::ofstream(dir_ / "blocker") << "x";
+    EXPECT_FALSE(engine::write_file_atomically(dir_ / "blocker" / "Player.dat", "two", &error));
+    EXPECT_FALSE(engine::keep_aside(dir_ / "absent", ".broken", &error));
+    EXPECT_EQ(writes_heard, 2);
+    engine::set_file_written_listener(nullptr);
+    ASSERT_TRUE(engine::write_file_atomically(dir_ / "Player.dat", "three", &error)) << error;
+    EXPECT_EQ(writes_heard, 2);
+}
+
 TEST_F(AtomicFile, ReportsFailuresNamingThePath) {
     // A plain file where a folder should be: fails even for a user who may write anywhere.
     std::ofstream(dir_ / "blocker") << "x";

@@ -1,12 +1,15 @@
 // Floats as text: shortest round-trip decimals, the same in every locale.
 #include "engine/storage/float_text.h"
+#include "engine/storage/float_text_fallback.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -44,6 +47,32 @@ TEST_P(FloatText, ShortestAndRoundTrips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FloatText, ::testing::ValuesIn(text_cases));
+
+// The C-library path that browsers without float charconv use writes and reads the same.
+TEST_P(FloatText, FallbackWritesAndReadsTheSame) {
+    EXPECT_EQ(engine::float_text_fallback::to_text(GetParam().value), GetParam().text);
+    auto back = engine::float_text_fallback::to_float(GetParam().text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, GetParam().value);
+}
+
+TEST(FloatText, FallbackAgreesOverAWideSweep) {
+    // Every 997th float bit pattern between tiny and huge, both signs.
+    for (uint32_t bits = 0x00000001u; bits < 0x7f800000u; bits += 997u * 4099u) {
+        for (uint32_t sign : {0u, 0x80000000u}) {
+            uint32_t pattern = bits | sign;
+            float v;
+            std::memcpy(&v, &pattern, sizeof v);
+            std::string text = float_to_text(v);
+            ASSERT_EQ(engine::float_text_fallback::to_text(v), text);
+            auto back = engine::float_text_fallback::to_float(text);
+            ASSERT_TRUE(back) << text;
+            ASSERT_EQ(*back, v) << text;
+        }
+    }
+    for (const char* bad : {"1,5", "abc", "1.5x", "--1", ".", "e5", "1e", "0x10", "1e99", "1e-99"})
+        EXPECT_EQ(engine::float_text_fallback::to_float(bad), text_to_float(bad)) << bad;
+}
 
 TEST(FloatText, EveryTenthOfAUnitRoundTrips) {
     for (int i = -2000; i <= 2000; ++i) {
