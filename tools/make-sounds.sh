@@ -104,7 +104,7 @@ arp() {
   s "$(t "$name.quiet")" "$(t "$name")" norm -1
 }
 
-rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout,kitchen,icecream,cake,reward}
+rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout,kitchen,icecream,cake,reward,dress,makeup}
 
 # ---------------------------------------------------------------- effects
 

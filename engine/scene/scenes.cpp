@@ -11,6 +11,16 @@ namespace engine {
 SceneLoad::SceneLoad() = default;
 SceneLoad::~SceneLoad() = default;
 
+namespace {
+// One game thread: a plain counter makes every visit of every world distinct.
+std::uint64_t next_visit_id() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+Scenes::Scenes(World& world) : world_(world), visit_id_(next_visit_id()) {}
+
 bool Scenes::load_build_list(std::string_view content_path) {
     std::string error;
     auto text = world_.assets().read_text(content_path, &error);
@@ -122,6 +132,7 @@ bool Scenes::build_and_switch(int index, const nlohmann::json& document) {
     }
     active_name_ = build_list_[static_cast<std::size_t>(index)];
     active_index_ = index;
+    visit_id_ = next_visit_id();
     detail::WorldInternals::switch_scene_objects(world_, built);
     return true;
 }

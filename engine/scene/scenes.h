@@ -2,6 +2,7 @@
 // The build list and scene changes. Loading at once replaces the scene at the end of the
 // frame; loading in the background reads and builds the next scene over a few frames while
 // the current one keeps running, then switches at the end of a frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ class SceneLoad {
 
 class Scenes {
   public:
-    explicit Scenes(World& world) : world_(world) {}
+    explicit Scenes(World& world);
 
     // The build list: content/scenes/build_list.json, {"scenes": ["name", ...]}.
     bool load_build_list(std::string_view content_path = "scenes/build_list.json");
@@ -56,6 +57,9 @@ class Scenes {
 
     const std::string& active_scene_name() const { return active_name_; }
     int active_scene_index() const { return active_index_; }
+    // Names the current visit of a scene: it changes with every scene switch and differs
+    // between worlds, so class-wide state can tell a new visit from the one it counted in.
+    std::uint64_t visit_id() const { return visit_id_; }
 
     // The frame's last phase: advance a background load and perform a pending switch.
     void end_of_frame();
@@ -71,6 +75,7 @@ class Scenes {
     std::string active_name_;
     int active_index_ = -1;
     int pending_index_ = -1;
+    std::uint64_t visit_id_ = 0;
     std::shared_ptr<SceneLoad> pending_async_;
 };
 

@@ -11,6 +11,7 @@
 #include "game/department/other_departments.h"
 #include "game/shelf/scr_blink.h"
 #include "game/shelf/scr_scrollMenu.h"
+#include "game/shelf/shelf_search.h"
 #include "game/trip/scr_level_ctrl.h"
 
 namespace {
@@ -28,16 +29,9 @@ void play(engine::AudioSource* source) {
 void ShelfPickingGame::start() {
     engine::World& w = world();
     place = w.find("Content");
-    places.clear();
-    if (place)
-        for (engine::SpriteRenderer* r :
-             place->get_components_in_children<engine::SpriteRenderer>())
-            places.emplace_back(r);
+    places = shelf::pictures_under(place.get());
     btn = w.find("btn");
-    btns.clear();
-    if (btn)
-        for (engine::SpriteRenderer* r : btn->get_components_in_children<engine::SpriteRenderer>())
-            btns.emplace_back(r);
+    btns = shelf::pictures_under(btn.get());
     if (engine::Camera* camera = engine::Camera::main(w))
         rc = camera->object().get_component<engine::PhysicsRaycaster2D>();
     if (engine::Object* backdrop = w.find("bg_black"))
@@ -58,15 +52,10 @@ void ShelfPickingGame::choose_goods() {
         engine::SpriteRenderer* slot = places[j].get();
         if (!slot || slot->sprite) continue;
         if (k >= child_mem.size()) break;
-        int ch = world().random().range(0, count);
         // Index 0 starts out taken (the list of taken goods begins as zeros), so the first
         // good is never asked for and the two goods always differ.
-        auto taken = [&](int i) {
-            return std::find(child_mem.begin(), child_mem.end(), i) != child_mem.end();
-        };
-        int tries = 0;
-        for (; taken(ch) && tries < count; ++tries) ch = ch == count - 1 ? 0 : ch + 1;
-        if (taken(ch)) {
+        const int ch = shelf::pick_free_index(world().random(), count, child_mem);
+        if (ch < 0) {
             // A shelf too small to offer another good: the row stays empty rather than the
             // search going round for ever.
             world().log().write("shelf: no free good under \"btn\" for list row " +

@@ -1,0 +1,30 @@
+#include "game/counters/PopUpPanelAddTheList.h"
+
+#include "engine/core/describe.h"
+#include "engine/core/world.h"
+#include "game/shelf/other_levels.h"
+
+ENGINE_REGISTER(PopUpPanelAddTheList)
+
+void PopUpPanelAddTheList::describe(engine::ClassBuilder<PopUpPanelAddTheList>& c) {
+    c.field("LevelName", &PopUpPanelAddTheList::LevelName);
+    c.operation("fn_addOtherLevels", &PopUpPanelAddTheList::fn_addOtherLevels);
+}
+
+void PopUpPanelAddTheList::awake() {
+    place = world().find("Content");
+    places.clear();
+    if (place)
+        for (engine::SpriteRenderer* r :
+             place->get_components_in_children<engine::SpriteRenderer>())
+            places.emplace_back(r);
+}
+
+void PopUpPanelAddTheList::start() {
+    fn_addOtherLevels(LevelName);
+}
+
+void PopUpPanelAddTheList::fn_addOtherLevels(std::string thisLevel) {
+    // Without a trip or a list there is nothing to show; the scene plays on.
+    ::fn_addOtherLevels(world(), places, thisLevel);
+}
