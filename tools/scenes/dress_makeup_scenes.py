@@ -93,8 +93,11 @@ def department_list(own_rows):
     return board, content
 
 
-def exit_loader(background):
+def exit_loader(background, parent=""):
     loader = frame_object("loader_screen")
+    for c in loader["components"]:
+        if c["type"] == "LoadingScriptController":
+            c["slide"] = parent + c["slide"]
     for o in walk(loader):
         if o["name"] == "LoaderBg":
             for c in o["components"]:
@@ -206,6 +209,228 @@ def dress_scene():
     write_json("scenes/Level_Dress.json", {"objects": objects})
 
 
+# ================================================================ make-up
+CX = -15.05  # the list of this scene stands at x -22.4: everything is built around the camera here
+LIPS = "doli makeup_face_lips00"
+LASH_L = "DoliLeftEyelash_face_lash00"
+LASH_R = "DoliRightEyelash_face_lash00"
+DOLL = "/Dolly_Character"
+COLOURS = {  # button 1 to 4 on each area, as the make-up handlers colour it
+    "lips": ["#fb3333", "#b834f3", "#fdaaf9", "#ff00a4"],
+    "cheeks": ["#fb3333", "#f18e61", "#ea656a", "#b898f9"],
+    "lashes": ["#fdaaf9", "#fb3333", "#f18e61", "#b898f9"],
+}
+SHAPES = ["swatch_heart", "swatch_star", "swatch_drop", "swatch_flower"]
+LEFT_OPS = ["ChangeColor", "ChangeColor_2", "ChangeColor_3", "ChangeColor_4"]
+RIGHT_OPS = ["color_ChangeRight", "color_ChangeRight2right", "color_ChangeRight3right",
+             "color_ChangeRight4right"]
+AREAS = [  # palette, tool, choice handler, voice, done mark handler
+    ("lips", "tool_lipstick", "Touch_Exp", "lipstick", "Hair1_ok"),
+    ("cheeks", "tool_blush", "TouchCheek_Exp", "blush", "Hair2_ok"),
+    ("lashes", "tool_mascara", "TouchEyelash_Exp", "mascara", "Hair3_ok"),
+]
+MAKEUP = "/makeup_ctrl"
+
+
+def two_state(name, param, idle_tracks, on_tracks, loop_idle=True, idle_len=3.0, on_len=0.5):
+    write_json(f"anim/{name}.json", {
+        "parameters": {param: False}, "default_state": "idle",
+        "states": [{"name": "idle", "duration": idle_len, "loop": loop_idle, "tracks": idle_tracks},
+                   {"name": "on", "duration": on_len, "tracks": on_tracks}],
+        "transitions": [{"from": "idle", "to": "on", "when": {param: True}},
+                        {"from": "on", "to": "idle", "when": {param: False}}]})
+
+
+def makeup_anims():
+    # The doll leans in for her make-up and sways gently otherwise.
+    two_state("makeup_doll", "put",
+              [track("rotation", [key(0, 0), key(1.5, 1.5), key(3, 0)])],
+              [track("rotation", [key(0, 0)]), track("scale", [key(0, [0.78, 0.78]), key(0.5, [0.84, 0.84])])])
+    # Lips pout and lashes flutter while they are made up.
+    two_state("makeup_part", "put", [track("scale", [key(0, [1, 1])])],
+              [track("scale", [key(0, [1, 1]), key(0.25, [1.12, 0.9]), key(0.5, [1.05, 1.0])])], loop_idle=False, idle_len=0.1)
+    # The lipstick twists open the first time it is picked.
+    two_state("makeup_lipstick", "Clickok", [track("rotation", [key(0, 0)])],
+              [track("rotation", [key(0, 0), key(0.15, -12), key(0.3, 12), key(0.45, 0)])], loop_idle=False, idle_len=0.1)
+    # The tick's sparkle at the end.
+    two_state("makeup_fx", "Fxok", [track("scale", [key(0, 0)])],
+              [track("scale", [key(0, 0), key(0.3, 1.4), key(0.6, 1.0)]), track("rotation", [key(0, 0), key(0.6, 180)])],
+              loop_idle=False, idle_len=0.1, on_len=0.6)
+    # The wrong-choice doll: shakes her head, says why, and gives the doll back.
+    write_json("anim/makeup_wrong.json", {
+        "parameters": {"Wtrue": False}, "default_state": "idle",
+        "states": [{"name": "idle", "duration": 0.1, "tracks": [track("rotation", [key(0, 0)])]},
+                   {"name": "shake", "duration": 3.2,
+                    "tracks": [track("rotation", [key(0, 0), key(0.2, -6), key(0.4, 6), key(0.6, -6), key(0.8, 6),
+                                                  key(1.0, 0), key(2.2, 0), key(2.4, -4), key(2.6, 4), key(2.8, 0)])],
+                    "events": [{"time": 0, "operation": "Char_Disabling"},
+                               {"time": 0.05, "operation": "wrong1"},
+                               {"time": 0.7, "operation": "wrong2"},
+                               {"time": 2.3, "operation": "TryAgain"},
+                               {"time": 3.2, "operation": "wrongF"}]}],
+        "transitions": [{"from": "idle", "to": "shake", "when": {"Wtrue": True}}]})
+    # The palettes: one at a time, for the area chosen last.
+    states = [{"name": "hidden", "duration": 0.1, "tracks": [
+        track("active", [key(0, False)], target=f"pal_{a}") for a, *_ in AREAS]}]
+    for a, *_ in AREAS:
+        states.append({"name": a, "duration": 0.3, "tracks": [
+            track("active", [key(0, b == a)], target=f"pal_{b}") for b, *_ in AREAS]
+            + [track("scale", [key(0, [0.6, 0.6]), key(0.15, [1.08, 1.08]), key(0.3, [1, 1])])]})
+    write_json("anim/makeup_palette.json", {"default_state": "hidden", "states": states})
+    # The closing: the make-up bag pops up with a party, the list row is ticked, and the loader
+    # takes the child back to the floor.
+    write_json("anim/makeup_finish.json", {
+        "default_state": "show",
+        "states": [{"name": "show", "duration": 4.6,
+                    "tracks": [track("scale", [key(0, [0, 0]), key(0.4, [1.2, 1.2]), key(0.6, [1, 1])], target="bag"),
+                               track("active", [key(0, False), key(4.5, True)], target="loader_screen")],
+                    "events": [{"time": 0, "operation": "partyFx"},
+                               {"time": 0.3, "operation": "TicMark"},
+                               {"time": 0.8, "operation": "YeaSound"}]}]})
+
+
+def swatch(area, k, side):
+    ops = LEFT_OPS if side == "L" else RIGHT_OPS
+    return obj(f"col_{area}_{side}{k + 1}", scale=0.62,
+               comps=[sr(f"art/makeup/{SHAPES[k]}.svg", "Front", 2, color=COLOURS[area][k])]
+               + tap(call(MAKEUP, "Touchup_Mode", ops[k]),
+                     call(MAKEUP, "ObjectSwitch", "activate", f"/palette/pal_{area}/ok_{area}"),
+                     call("/aud_colour", "AudioSource", "play")))
+
+
+def palette(area, done_mark):
+    kids = []
+    left_x = [-2.3, -1.35, -0.4, 0.55]
+    right_x = [2.25, 3.2, 4.15, 5.1]
+    for k in range(4):
+        s = swatch(area, k, "L")
+        s["position"] = [CX + left_x[k], -4.0]
+        kids.append(s)
+    if area == "lips":
+        kids.append(obj("col_default", [CX + 1.5, -4.0], scale=0.62,
+                        comps=[sr("art/makeup/swatch_default.svg", "Front", 2)]
+                        + tap(call(MAKEUP, "Touchup_Mode", "Dflt_Color"),
+                              call("/aud_colour", "AudioSource", "play"))))
+    for k in range(4):
+        s = swatch(area, k, "R")
+        s["position"] = [CX + right_x[k], -4.0]
+        kids.append(s)
+    kids.append(obj(f"ok_{area}", [CX + 5.6, -1.95], scale=0.8, active=False,
+                    comps=[sr("art/makeup/btn_ok.svg", "Front", 3)]
+                    + tap(call(MAKEUP, "Touchup_Mode", "fn"),
+                          call(MAKEUP, "Touchup_Mode", done_mark),
+                          call(MAKEUP, "Touchup_Mode", "GreatSound"),
+                          call("/palette", "Animator", "play", "hidden"))))
+    return obj(f"pal_{area}", active=False, children=kids)
+
+
+def makeup_scene():
+    objects = [camera(CX, "/wall_plain")]
+    walls = [obj("wall_plain", [CX, 0], comps=[sr("art/makeup/wall_plain.svg", "Background", 0)])]
+    for k in range(1, 5):
+        walls.append(obj(f"wall_{k}", [CX, 0], active=False,
+                         comps=[sr(f"art/makeup/wall_{k}.svg", "Background", 1)]))
+        walls.append(obj(f"mirror_{k}", [CX + 0.3, 0.7], scale=0.78, active=False,
+                         comps=[sr(f"art/makeup/mirror_{k}.svg", "Background", 2)]))
+    objects += walls
+
+    lash_colour = "#5a3a2a"
+    face = [
+        obj(LIPS, [0, -1.38], comps=[sr("art/makeup/doll_lips.svg", "Goods", 3),
+                                     {"type": "Animator", "controller": "anim/makeup_part.json"}]),
+        obj("Cheek_L", [-1.45, -0.65], comps=[sr("art/makeup/doll_cheek.svg", "Goods", 2)]),
+        obj("Cheek_R", [1.45, -0.65], comps=[sr("art/makeup/doll_cheek.svg", "Goods", 2)]),
+        obj(LASH_L, [-0.8, 0.62], comps=[sr("art/makeup/doll_lash_left.svg", "Goods", 3, material_color=lash_colour),
+                                        {"type": "Animator", "controller": "anim/makeup_part.json"}]),
+        obj(LASH_R, [0.8, 0.62], comps=[sr("art/makeup/doll_lash_right.svg", "Goods", 3, material_color=lash_colour),
+                                       {"type": "Animator", "controller": "anim/makeup_part.json"}]),
+    ]
+    objects.append(obj("Dolly_Character", [CX + 0.3, 0.75], scale=0.78, comment="The doll to make up.",
+                       comps=[sr("art/makeup/doll_face.svg", "Goods", 1),
+                              {"type": "Animator", "controller": "anim/makeup_doll.json"}], children=face))
+    objects.append(obj("WrongDollyyy", [CX + 0.3, 0.75], scale=0.78, active=False,
+                       comment="The wrong-choice doll, shown while she says why.",
+                       comps=[sr("art/makeup/doll_wrong.svg", "Goods", 1),
+                              {"type": "Animator", "controller": "anim/makeup_wrong.json"},
+                              {"type": "Btnwrong_Script", "Dolly_wrong": "/WrongDollyyy",
+                               "Dolly_Idel": DOLL, "lip_": f"{DOLL}/{LIPS}",
+                               "eyeL": f"{DOLL}/{LASH_L}", "eyeR": f"{DOLL}/{LASH_R}"}]))
+
+    tools = []
+    spots = [[CX + 3.95, 2.9], [CX + 3.95, 0.95], [CX + 3.95, -1.0]]
+    for (area, tool, choose, voice, _), at in zip(AREAS, spots):
+        binds = [call(MAKEUP, "Touchup_Mode", choose), call("/palette", "Animator", "play", area),
+                 call(f"/tools/{tool}", "AudioSource", "play")]
+        comps = [sr(f"art/makeup/{tool}.svg", "Goods", 5),
+                 {"type": "AudioSource", "clip": f"audio/makeup/{voice}.ogg"}]
+        if area == "lips":
+            binds.append(call(MAKEUP, "Touchup_Mode", "BtnClickOne"))
+            comps.append({"type": "Animator", "controller": "anim/makeup_lipstick.json"})
+        tools.append(obj(tool, at, scale=0.8, comps=comps + tap(*binds), children=[
+            obj(f"done_{area}", [0.6, -0.55], scale=0.7, active=False,
+                comps=[sr("art/ui/check_mark.svg", "Goods", 6)])]))
+    for tool, at in [("tool_roller", [CX + 5.6, 2.0]), ("tool_glue", [CX + 5.6, 0.05])]:
+        tools.append(obj(tool, at, scale=0.8, comps=[sr(f"art/makeup/{tool}.svg", "Goods", 5)] + tap(
+            call("/WrongDollyyy", "Btnwrong_Script", "wrong"), call("/palette", "Animator", "play", "hidden"))))
+    objects.append(obj("tools", comment="Three make-ups and two things that do not belong on a face.",
+                       children=tools))
+    objects.append(obj("palette", comps=[{"type": "Animator", "controller": "anim/makeup_palette.json"}],
+                       children=[palette(a, done) for a, _, _, _, done in AREAS]))
+
+    board, content = department_list(1)
+    row = content["children"][0]
+    for o in walk(row):
+        if o["name"] == "item":
+            o["components"][0]["sprite"] = "art/makeup/makeup_bag.svg"
+        if o["name"] == "tick_0":
+            o["active"] = False
+    objects.append(board)
+    objects.append(obj("list_ctrl", comps=[{"type": "PopUpPanelAddTheList", "LevelName": "COSMETICS_cabin-01"}]))
+
+    objects += [audio("FxSound", "audio/shelf/star_fx.ogg"),
+                audio("Wow2", "audio/makeup/lovely.ogg"),
+                audio("Great", "audio/makeup/great.ogg"),
+                audio("PartyFxSnd", "audio/shelf/party.ogg"),
+                audio("Wow", "audio/makeup/oh_no.ogg"),
+                audio("WeDont", "audio/makeup/we_dont.ogg"),
+                audio("Tryagin", "audio/makeup/try_again.ogg"),
+                audio("aud_colour", "audio/shelf/blink.ogg"),
+                audio("aud_pack", "audio/makeup/wow.ogg"),
+                audio("aud_intro", "audio/makeup/intro.ogg", play_on_awake=True)]
+    fx = frame_object("partyR")
+    fx["name"] = "PartyFx"
+    fx["position"] = [CX, -5.2]
+    fx["components"][0]["direction"] = 90
+    fx["components"][0]["spread"] = 70
+    tick_path = "/list_board/list_view/Content/row_0/tick_0"
+    finish = obj("finish", active=False, comment="Shown by the counter at its limit: the closing and the way back.",
+                 comps=[{"type": "Animator", "controller": "anim/makeup_finish.json"},
+                        {"type": "Touchup_Mode", "Tic": tick_path}],
+                 children=[obj("dim", [CX, 0], scale=[60, 40], comps=[
+                               sr("art/shelf/bg_black.svg", "Front", 10, color=[0, 0, 0, 0.35]),
+                               {"type": "BoxCollider2D"}]),
+                           obj("bag", [CX + 0.3, 0.2], scale=2.0, comps=[sr("art/makeup/makeup_bag.svg", "Effects", 1)]),
+                           obj("Fx", [CX + 0.3, 0.2], scale=0, comps=[
+                               sr("art/fx/star.svg", "Effects", 0, color="#fff3a0"),
+                               {"type": "Animator", "controller": "anim/makeup_fx.json"}]),
+                           fx,
+                           exit_loader("art/loader/loader_bg_makeup.svg", "/finish")])
+    objects.append(finish)
+    objects.append(obj("makeup_ctrl", comps=[
+        {"type": "Touchup_Mode", "LipTrans1": "/tools/tool_lipstick", "scw": "/makeup_ctrl",
+         "Hairok1": "/tools/tool_lipstick/done_lips", "Hairok2": "/tools/tool_blush/done_cheeks",
+         "Hairok3": "/tools/tool_mascara/done_lashes", "Tic": tick_path},
+        {"type": "SceneChangeWait", "limit": 3, "obj": "/finish",
+         "sprBevco": "art/makeup/makeup_bag.svg", "aud": "/aud_pack"},
+        {"type": "ObjectSwitch"}, {"type": "Game_CTRL"},
+        {"type": "GameCtrlCos",
+         "Bevco_1": ["/wall_1", "/wall_plain", "/mirror_1"], "Bevco_2": ["/wall_2", "/wall_plain", "/mirror_2"],
+         "Bevco_3": ["/wall_3", "/wall_plain", "/mirror_3"], "Bevco_4": ["/wall_4", "/wall_plain", "/mirror_4"]}]))
+    write_json("scenes/Cosmetics_.json", {"objects": objects})
+
+
 if __name__ == "__main__":
     dress_player_anim()
     dress_scene()
+    makeup_anims()
+    makeup_scene()
