@@ -2,7 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
-#include "game/shelf/other_levels.h"
+#include "game/department/other_departments.h"
 
 ENGINE_REGISTER(PopUpPanelAddTheList)
 

@@ -8,6 +8,7 @@ ENGINE_REGISTER(SCW_Candy)
 
 void SCW_Candy::describe(engine::ClassBuilder<SCW_Candy>& c) {
     counter_detail::describe_counter(c);
+    c.field("LevelName", &SCW_Candy::LevelName);
     c.field("sprCandy", &SCW_Candy::sprCandy);
 }
 
@@ -23,5 +24,5 @@ void SCW_Candy::closing_steps() {
 }
 
 void SCW_Candy::fn_passToCart(const engine::Sprite* spr, float size, const engine::AudioClip* aud) {
-    scr_level_ctrl::add_goods_to_cart(world(), spr, size, aud, "Candy cabin");
+    scr_level_ctrl::add_goods_to_cart(world(), spr, size, aud, LevelName);
 }

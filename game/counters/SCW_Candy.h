@@ -1,6 +1,8 @@
 #pragma once
 // The candy shop's counter: at its limit it shows `obj` (the way back) and puts the candy
 // into the cart.
+#include <string>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
 #include "game/counters/DepartmentItemCounter.h"
@@ -9,6 +11,7 @@ class SCW_Candy : public CountedPerClass<SCW_Candy> {
     ENGINE_CLASS(SCW_Candy)
 
   public:
+    std::string LevelName = "Candy cabin";  // set in the scene
     const engine::Sprite* sprCandy = nullptr;
     engine::Ref<engine::AudioSource> aud_pack;  // of the object "aud_pack", taken at start
 

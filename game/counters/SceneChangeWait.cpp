@@ -8,6 +8,7 @@ ENGINE_REGISTER(SceneChangeWait)
 
 void SceneChangeWait::describe(engine::ClassBuilder<SceneChangeWait>& c) {
     counter_detail::describe_counter(c);
+    c.field("LevelName", &SceneChangeWait::LevelName);
     c.field("sprBevco", &SceneChangeWait::sprBevco);
     c.field("aud", &SceneChangeWait::aud);
 }
@@ -19,5 +20,5 @@ void SceneChangeWait::closing_steps() {
 
 void SceneChangeWait::fn_passToCart(const engine::Sprite* spr, float size,
                                     const engine::AudioClip* clip) {
-    scr_level_ctrl::add_goods_to_cart(world(), spr, size, clip, "COSMETICS_cabin-01");
+    scr_level_ctrl::add_goods_to_cart(world(), spr, size, clip, LevelName);
 }

@@ -7,7 +7,8 @@
 #include "engine/physics/physics_raycaster_2d.h"
 #include "engine/render/camera.h"
 #include "game/common/behaviour_lookup.h"
-#include "game/shelf/other_levels.h"
+#include "game/department/department_end.h"
+#include "game/department/other_departments.h"
 #include "game/shelf/scr_blink.h"
 #include "game/shelf/shelf_search.h"
 #include "game/trip/scr_level_ctrl.h"
@@ -20,6 +21,7 @@ void scr_dress_ctrl::describe(engine::ClassBuilder<scr_dress_ctrl>& c) {
     c.field("s_movement", &scr_dress_ctrl::s_movement);
     c.field("s_btn_name", &scr_dress_ctrl::s_btn_name);
     c.field("final_pos", &scr_dress_ctrl::final_pos);
+    c.field("LevelName", &scr_dress_ctrl::LevelName);
     c.operation("click", &scr_dress_ctrl::click);
     c.operation("fn_chkComplet", &scr_dress_ctrl::fn_chkComplet);
     c.operation("fn_addOtherLevels", &scr_dress_ctrl::fn_addOtherLevels);
@@ -56,7 +58,7 @@ void scr_dress_ctrl::start() {
     for (auto& p : places)
         if (p && p->object().name().find("tick") != std::string::npos) p->set_enabled(false);
     choose_garment();
-    fn_addOtherLevels(std::string(level_name));
+    fn_addOtherLevels(LevelName);
 }
 
 void scr_dress_ctrl::choose_garment() {
@@ -192,7 +194,7 @@ void scr_dress_ctrl::fn_chkComplet() {
 
 bool scr_dress_ctrl::fn_passToCart(const engine::Sprite* spr, float size,
                                    const engine::AudioClip* aud) {
-    return scr_level_ctrl::add_goods_to_cart(world(), spr, size, aud, level_name);
+    return scr_level_ctrl::add_goods_to_cart(world(), spr, size, aud, LevelName);
 }
 
 engine::Routine scr_dress_ctrl::enum_completAud(bool good_added) {
@@ -211,5 +213,5 @@ engine::Routine scr_dress_ctrl::enum_complet(bool good_added) {
     co_await engine::wait_seconds(4.2f);
     if (good_added)
         if (auto* yippie = voice_of(world().find("aud_yippie"))) yippie->stop();
-    if (loader) loader->set_active(true);
+    department::leave_for_floor(world(), loader.get(), LevelName);
 }

@@ -35,7 +35,7 @@ class scr_dress_ctrl : public engine::Component {
     static constexpr float c_move_speed = 12;
     static constexpr float c_scale_speed = 300;
 
-    static constexpr std::string_view level_name = "cabin";
+    std::string LevelName = "cabin";  // set in the scene
     static constexpr float pack_size = 0.13f;
 
     void start() override;

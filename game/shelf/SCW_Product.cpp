@@ -13,6 +13,7 @@ ENGINE_REGISTER(SCW_Product)
 
 void SCW_Product::describe(engine::ClassBuilder<SCW_Product>& c) {
     counter_detail::describe_counter(c);
+    c.field("LevelName", &SCW_Product::LevelName);
     c.field("callloading", &SCW_Product::callloading);
     c.field("Bevobj1", &SCW_Product::Bevobj1);
     c.field("Cakeobj2", &SCW_Product::Cakeobj2);
@@ -61,5 +62,5 @@ engine::Routine SCW_Product::WaitAf() {
 
 void SCW_Product::fn_passToCart(const engine::Sprite* picture, float size,
                                 const engine::AudioClip* aud) {
-    scr_level_ctrl::add_goods_to_cart(world(), picture, size, aud, "General_Products");
+    scr_level_ctrl::add_goods_to_cart(world(), picture, size, aud, LevelName);
 }

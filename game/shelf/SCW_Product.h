@@ -3,6 +3,8 @@
 // hidden, the floor's other doors take taps again, the loader screen `callloading` starts
 // over and carries the child back to the store floor, and the chosen cart's sound is on
 // again. A scene without a loader screen that loads by itself is taken back directly.
+#include <string>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "game/counters/DepartmentItemCounter.h"
@@ -11,6 +13,7 @@ class SCW_Product : public CountedPerClass<SCW_Product> {
     ENGINE_CLASS(SCW_Product)
 
   public:
+    std::string LevelName = "General_Products";  // set in the scene
     engine::Ref<engine::Object> callloading;
     engine::Ref<engine::Object> Bevobj1;
     engine::Ref<engine::Object> Cakeobj2;

@@ -204,7 +204,7 @@ def dress_scene():
                 audio("dragSound", "audio/shelf/whoosh.ogg"),
                 party("party", 0, 90)]
     objects.append(obj("dress_ctrl", comps=[
-        {"type": "scr_dress_ctrl", "loader": "/loader_screen", "dragSound": "/dragSound"}]))
+        {"type": "scr_dress_ctrl", "loader": "/loader_screen", "dragSound": "/dragSound", "LevelName": "cabin"}]))
     objects.append(exit_loader("art/loader/loader_bg_dress.svg"))
     write_json("scenes/Level_Dress.json", {"objects": objects})
 
@@ -420,7 +420,7 @@ def makeup_scene():
         {"type": "Touchup_Mode", "LipTrans1": "/tools/tool_lipstick", "scw": "/makeup_ctrl",
          "Hairok1": "/tools/tool_lipstick/done_lips", "Hairok2": "/tools/tool_blush/done_cheeks",
          "Hairok3": "/tools/tool_mascara/done_lashes", "Tic": tick_path},
-        {"type": "SceneChangeWait", "limit": 3, "obj": "/finish",
+        {"type": "SceneChangeWait", "limit": 3, "obj": "/finish", "LevelName": "COSMETICS_cabin-01",
          "sprBevco": "art/makeup/makeup_bag.svg", "aud": "/aud_pack"},
         {"type": "ObjectSwitch"}, {"type": "Game_CTRL"},
         {"type": "GameCtrlCos",

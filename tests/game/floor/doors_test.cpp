@@ -147,7 +147,8 @@ TEST(DoorOpening, ShowsTheDepartmentsLoaderAndLoadsItsScene) {
 
 TEST(DoorOpening, AMissingDepartmentGivesTheFloorBack) {
     Doors d;
-    d.set_listed("cabin", true);  // the dress-up scene is not built yet
+    d.set_listed("cabin", true);
+    d.door("cabin").levelToLoad = 99;  // a scene the build does not have
     d.door("cabin").fn_level_click();
     ASSERT_TRUE(d.run_until(
         "the walk to the cabin ends", [&] { return d.door("cabin").x_pos == -1; },
@@ -161,7 +162,7 @@ TEST(DoorOpening, AMissingDepartmentGivesTheFloorBack) {
     EXPECT_FALSE(scr_level_select::any_walk_running(d.w()));
     int missing = 0;
     for (const std::string& line : d.w().log().lines())
-        if (line.find("Level_Dress") != std::string::npos) ++missing;
+        if (line.find("could not be loaded") != std::string::npos) ++missing;
     EXPECT_EQ(missing, 1);
     // The child can walk on and pick another door.
     d.component<scr_char_movement>("Player_Trolly").btn_right();
