@@ -2,7 +2,7 @@
 (content/scenes/Cosmetics_.json) and their animator controllers (content/anim/dress_*.json,
 content/anim/makeup_*.json). The department list and the exit loader follow the toys scene's
 frame. Edit here and run again."""
-import copy, json, os
+import json, os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
@@ -64,62 +64,38 @@ def track(prop, keys, target=None):
     return t
 
 
-# The frame every department scene shares, taken from the toys scene: the department list
-# (own rows first, then one row per other department) and the exit loader.
-TOYS = load_json("scenes/Level_Toys.json")
-
-
-def frame_object(name):
-    for o in TOYS["objects"]:
-        if o["name"] == name:
-            return copy.deepcopy(o)
-    raise KeyError(name)
-
-
-def walk(o):
-    yield o
-    for c in o.get("children", []):
-        yield from walk(c)
-
-
+# The frame every department scene shares comes from the department parts in
+# content/templates/department: the camera, the list board and the exit loader.
 def department_list(own_rows):
-    """The list board with `own_rows` own rows ("row_0" ...) and the other departments'
-    panels; with no own row of its own the first panel moves to the top."""
-    board = frame_object("list_board")
-    content = next(o for o in walk(board) if o["name"] == "Content")
-    rows = [c for c in content["children"] if c["name"].startswith("row_")]
-    panels = [c for c in content["children"] if c["name"].startswith("panel_")]
-    content["children"] = rows[:own_rows] + panels
-    return board, content
+    return obj("list_board", template=f"templates/department/list_board_{own_rows}.json")
 
 
-def exit_loader(background, parent=""):
-    loader = frame_object("loader_screen")
-    for c in loader["components"]:
-        if c["type"] == "LoadingScriptController":
-            c["slide"] = parent + c["slide"]
-    for o in walk(loader):
-        if o["name"] == "LoaderBg":
-            for c in o["components"]:
-                if c["type"] == "Image":
-                    c["sprite"] = background
-    return loader
-
-
-def party(name, x, direction):
-    p = frame_object("partyR")
-    p["name"] = name
-    p["position"] = [x, -5.2]
-    p["components"][0]["direction"] = direction
-    p["components"][0]["spread"] = 70
-    return p
+def exit_loader():
+    return obj("loader_screen", template="templates/department/exit_loader.json")
 
 
 def camera(x, background):
-    return obj("Main Camera", [x, 0, -10], tag="MainCamera", comps=[
-        {"type": "Camera", "orthographic_size": 5, "background": "#2b1d3a"},
-        {"type": "PhysicsRaycaster2D"},
-        {"type": "CameraScript_ScreenRatio_Height", "BG_as_Camera_Refrence": background}])
+    return obj("Main Camera", [x, 0, -10], template="templates/department/camera.json",
+               set={"CameraScript_ScreenRatio_Height": {"BG_as_Camera_Refrence": background}})
+
+
+def confetti(name, x, direction, spread=40):
+    return obj(name, [x, -5.2], comps=[{
+        "type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "count": 60, "lifetime": 2.2,
+        "speed": 9, "spread": spread, "direction": direction, "gravity": 6, "size": 1.2,
+        "sorting_order": 20}])
+
+
+def flying_picture():
+    return obj("img", comment="The flying picture of the tapped garment.", comps=[
+        sr(None, "Effects", 10),
+        {"type": "ParticleSystem", "sprite": "art/fx/sparkle.svg", "color": "#fff6b0", "count": 16,
+         "lifetime": 1.2, "speed": 3.5, "size": 0.5, "sorting_order": 10}])
+
+
+def cross():
+    return obj("wrong", [-50, 0, 0], scale=0.7, comps=[
+        sr("art/ui/cross.svg", "Effects", 5), {"type": "AudioSource", "clip": "audio/shelf/wrong.ogg"}])
 
 
 # ================================================================ dress-up
@@ -189,23 +165,21 @@ def dress_scene():
         {"type": "ParticleSystem", "sprite": "art/fx/sparkle.svg", "color": "#fff6b0", "count": 24,
          "lifetime": 1.2, "speed": 3.5, "size": 0.6, "sorting_order": 10}], children=figure_children))
 
-    board, content = department_list(1)
-    objects.append(board)
+    objects.append(department_list(1))
     objects.append(obj("pack", [-2.15, -4.1], scale=0.55, comment="The package that goes into the cart.",
                        comps=[sr("art/dress/pack.svg", "Goods", 4)]))
-    objects.append(frame_object("img"))
-    wrong = frame_object("wrong")
-    objects.append(wrong)
+    objects.append(flying_picture())
+    objects.append(cross())
     objects += [audio("tick", "audio/shelf/tick.ogg"),
                 audio("aud_party", "audio/shelf/party.ogg"),
                 audio("aud_yippie", "audio/dress/yippie.ogg"),
                 audio("aud_blink", "audio/shelf/blink.ogg"),
                 audio("aud_find", "audio/dress/find.ogg", play_on_awake=True),
                 audio("dragSound", "audio/shelf/whoosh.ogg"),
-                party("party", 0, 90)]
+                confetti("party", 0, 90, 70)]
     objects.append(obj("dress_ctrl", comps=[
         {"type": "scr_dress_ctrl", "loader": "/loader_screen", "dragSound": "/dragSound", "LevelName": "cabin"}]))
-    objects.append(exit_loader("art/loader/loader_bg_dress.svg"))
+    objects.append(exit_loader())
     write_json("scenes/Level_Dress.json", {"objects": objects})
 
 
@@ -377,14 +351,7 @@ def makeup_scene():
     objects.append(obj("palette", comps=[{"type": "Animator", "controller": "anim/makeup_palette.json"}],
                        children=[palette(a, done) for a, _, _, _, done in AREAS]))
 
-    board, content = department_list(1)
-    row = content["children"][0]
-    for o in walk(row):
-        if o["name"] == "item":
-            o["components"][0]["sprite"] = "art/makeup/makeup_bag.svg"
-        if o["name"] == "tick_0":
-            o["active"] = False
-    objects.append(board)
+    objects.append(department_list(0))
     objects.append(obj("list_ctrl", comps=[{"type": "PopUpPanelAddTheList", "LevelName": "COSMETICS_cabin-01"}]))
 
     objects += [audio("FxSound", "audio/shelf/star_fx.ogg"),
@@ -397,12 +364,8 @@ def makeup_scene():
                 audio("aud_colour", "audio/shelf/blink.ogg"),
                 audio("aud_pack", "audio/makeup/wow.ogg"),
                 audio("aud_intro", "audio/makeup/intro.ogg", play_on_awake=True)]
-    fx = frame_object("partyR")
-    fx["name"] = "PartyFx"
-    fx["position"] = [CX, -5.2]
-    fx["components"][0]["direction"] = 90
-    fx["components"][0]["spread"] = 70
-    tick_path = "/list_board/list_view/Content/row_0/tick_0"
+    fx = confetti("PartyFx", CX, 90, 70)
+    tick_path = "/finish/Tic"
     finish = obj("finish", active=False, comment="Shown by the counter at its limit: the closing and the way back.",
                  comps=[{"type": "Animator", "controller": "anim/makeup_finish.json"},
                         {"type": "Touchup_Mode", "Tic": tick_path}],
@@ -413,8 +376,10 @@ def makeup_scene():
                            obj("Fx", [CX + 0.3, 0.2], scale=0, comps=[
                                sr("art/fx/star.svg", "Effects", 0, color="#fff3a0"),
                                {"type": "Animator", "controller": "anim/makeup_fx.json"}]),
+                           obj("Tic", [CX + 1.5, -0.8], scale=1.2, active=False,
+                               comps=[sr("art/ui/tick.svg", "Effects", 2)]),
                            fx,
-                           exit_loader("art/loader/loader_bg_makeup.svg", "/finish")])
+                           exit_loader()])
     objects.append(finish)
     objects.append(obj("makeup_ctrl", comps=[
         {"type": "Touchup_Mode", "LipTrans1": "/tools/tool_lipstick", "scw": "/makeup_ctrl",
