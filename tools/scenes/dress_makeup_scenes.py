@@ -248,8 +248,7 @@ def makeup_anims():
         track("active", [key(0, False)], target=f"pal_{a}") for a, *_ in AREAS]}]
     for a, *_ in AREAS:
         states.append({"name": a, "duration": 0.3, "tracks": [
-            track("active", [key(0, b == a)], target=f"pal_{b}") for b, *_ in AREAS]
-            + [track("scale", [key(0, [0.6, 0.6]), key(0.15, [1.08, 1.08]), key(0.3, [1, 1])])]})
+            track("active", [key(0, b == a)], target=f"pal_{b}") for b, *_ in AREAS]})
     write_json("anim/makeup_palette.json", {"default_state": "hidden", "states": states})
     # The closing: the make-up bag pops up with a party, the list row is ticked, and the loader
     # takes the child back to the floor.
