@@ -173,8 +173,8 @@ TEST(DressCompletion, WithoutAPackageNothingGoesIntoTheCartNoPartyAndTheChildSti
     EXPECT_TRUE(s.trip()->cart_item.empty());
     EXPECT_FALSE(s.trip()->lvl_details[0].finish) << "not finished without its good";
     EXPECT_TRUE(s.harness().logged("no package picture"));
-    ASSERT_TRUE(s.run_until("back on the floor",
-                            [&] { return s.in_scene("Cart_Selection+MainLevel"); }, frames(6)));
+    ASSERT_TRUE(s.run_until(
+        "back on the floor", [&] { return s.in_scene("Cart_Selection+MainLevel"); }, frames(6)));
     EXPECT_EQ(s.harness().times_played("audio/shelf/party.ogg"), 0);
 }
 
