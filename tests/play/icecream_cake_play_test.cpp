@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/store_driver.h"
 
@@ -63,6 +64,19 @@ class Child : public testing_support::StoreDriver {
     }
     const engine::AudioClip* clip_of(std::string_view name) {
         return object(name).get_component<engine::AudioSource>()->clip;
+    }
+    // The department list's rows that show one of the trip's other departments.
+    int listed_others(std::string_view here) {
+        int n = 0;
+        for (const char* panel : {"panel_0", "panel_1", "panel_2", "panel_3", "panel_4"}) {
+            engine::Object& p = object(panel);
+            if (!p.active_in_hierarchy()) continue;
+            const engine::Sprite* shown =
+                p.child(0)->get_component<engine::SpriteRenderer>()->sprite;
+            for (const lvlDetails& d : trip().lvl_details)
+                n += d.active && d.img == shown && scr_level_ctrl::level_name_of(d) != here;
+        }
+        return n;
     }
     // The pictures of the floor cart's goods slots, in order.
     std::vector<const engine::Sprite*> cart_pictures() {
@@ -175,6 +189,7 @@ TEST(IceCreamCakePlay, AnIceCreamAndACakeFromTheFloorEndInTheCart) {
 
     ASSERT_TRUE(c.enter(ice_cream, "Level_IceCream"));
     c.h().step();
+    EXPECT_EQ(c.listed_others(ice_cream), 5);
     const Good ice = make_an_ice_cream(c);
     ASSERT_TRUE(c.back_on_the_floor(10));
     ASSERT_EQ(c.trip().cart_item.size(), 1u);
@@ -187,6 +202,9 @@ TEST(IceCreamCakePlay, AnIceCreamAndACakeFromTheFloorEndInTheCart) {
 
     ASSERT_TRUE(c.enter(cake, "Level_Cake"));
     c.h().step();
+    EXPECT_EQ(c.listed_others(cake), 5);
+    EXPECT_EQ(c.object("cake_sign").get_component<engine::Image>()->sprite, c.record(cake)->img)
+        << "the shop's sign is not the trip's cake picture";
     const Good box = make_a_cake(c);
     ASSERT_NE(box.sprite, nullptr);
     ASSERT_EQ(c.trip().cart_item.size(), 2u) << "the cake is not in the cart as it is packed";
