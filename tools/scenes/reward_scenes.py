@@ -191,16 +191,20 @@ write("scenes/reward.json", {"objects": wheel_objects})
 # ============================================================== the toy collection ======
 CHART_SCALE = 0.01
 REGIONS = [(1117, [[1, 2, 3], [4, 5, 6]]), (405, [[7, 8, 9, 10], [11, 12, 13]]), (-295, [[14, 15, 16], [17, 18]])]
-ROW_DY = [170, -150]  # panel units from a region's centre
-COL_DX = 310
+ROW_DY = [130, -130]  # panel units from a region's centre
+COL_DX = 290
+BOX = 0.85  # a toy's cubby and picture, in world units per unit of their art
+TALL = {"Toys Sprite_18", "Toys Sprite_19"}  # 220 px high: shrunk to stay under the cover
 
 
 def toy_entry(n, at):
-    plate = obj(f"plate_{n}", [at[0], at[1]], scale=1 / CHART_SCALE, comps=[sr(A + "cubby.svg", "Default", 1)])
-    entry = obj(f"T{n}", [at[0], round(at[1] + 25, 3)], scale=1 / CHART_SCALE, comps=[
+    fit = 160 / 220 if os.path.splitext(os.path.basename(TOYS[n - 1]))[0] in TALL else 1
+    plate = obj(f"plate_{n}", [at[0], at[1]], scale=BOX / CHART_SCALE, comps=[sr(A + "cubby.svg", "Default", 1)])
+    entry = obj(f"T{n}", [at[0], round(at[1] + 25 * BOX, 3)], scale=round(BOX * fit / CHART_SCALE, 3), comps=[
         sr(TOYS[n - 1], "Default", 2), {"type": "scr_loadStar"}], children=[
-        obj("D", comps=[sr(A + "cover.svg", "Default", 3)])] + [
-        obj(f"s{k + 1}", [round((k - 1) * 0.6, 3), -1.17], scale=0.95, comps=[sr(A + "star.svg", "Default", 4, enabled=False)])
+        obj("D", scale=round(1 / fit, 3), comps=[sr(A + "cover.svg", "Default", 3)])] + [
+        obj(f"s{k + 1}", [round((k - 1) * 0.6 / fit, 3), round(-1.17 / fit, 3)], scale=round(0.95 / fit, 3),
+            comps=[sr(A + "star.svg", "Default", 4, enabled=False)])
         for k in range(3)])
     return [plate, entry]
 
