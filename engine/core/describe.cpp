@@ -5,17 +5,6 @@
 
 namespace engine {
 
-template struct PlainFieldCodec<int>;
-template struct PlainFieldCodec<float>;
-template struct PlainFieldCodec<bool>;
-template struct PlainFieldCodec<std::string>;
-template struct PlainFieldCodec<Vec2>;
-template struct PlainFieldCodec<Vec3>;
-template struct PlainFieldCodec<Color>;
-template struct PlainFieldCodec<const Sprite*>;
-template struct PlainFieldCodec<const AudioClip*>;
-template struct PlainFieldCodec<const ObjectTemplate*>;
-
 std::string prefix_index(std::size_t index, const std::string& error) {
     std::string out = "[";
     out += std::to_string(index);

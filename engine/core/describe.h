@@ -60,16 +60,38 @@ struct FieldCodec<const AudioClip*> : PlainFieldCodec<const AudioClip*> {};
 template <>
 struct FieldCodec<const ObjectTemplate*> : PlainFieldCodec<const ObjectTemplate*> {};
 
-extern template struct PlainFieldCodec<int>;
-extern template struct PlainFieldCodec<float>;
-extern template struct PlainFieldCodec<bool>;
-extern template struct PlainFieldCodec<std::string>;
-extern template struct PlainFieldCodec<Vec2>;
-extern template struct PlainFieldCodec<Vec3>;
-extern template struct PlainFieldCodec<Color>;
-extern template struct PlainFieldCodec<const Sprite*>;
-extern template struct PlainFieldCodec<const AudioClip*>;
-extern template struct PlainFieldCodec<const ObjectTemplate*>;
+// The readers, declared here so that every source sees them as specialisations; their
+// definitions are in describe.cpp.
+template <>
+bool PlainFieldCodec<int>::load(int& v, const nlohmann::json& j, LoadContext& ctx,
+                                std::string& error);
+template <>
+bool PlainFieldCodec<float>::load(float& v, const nlohmann::json& j, LoadContext& ctx,
+                                  std::string& error);
+template <>
+bool PlainFieldCodec<bool>::load(bool& v, const nlohmann::json& j, LoadContext& ctx,
+                                 std::string& error);
+template <>
+bool PlainFieldCodec<std::string>::load(std::string& v, const nlohmann::json& j, LoadContext& ctx,
+                                        std::string& error);
+template <>
+bool PlainFieldCodec<Vec2>::load(Vec2& v, const nlohmann::json& j, LoadContext& ctx,
+                                 std::string& error);
+template <>
+bool PlainFieldCodec<Vec3>::load(Vec3& v, const nlohmann::json& j, LoadContext& ctx,
+                                 std::string& error);
+template <>
+bool PlainFieldCodec<Color>::load(Color& v, const nlohmann::json& j, LoadContext& ctx,
+                                  std::string& error);
+template <>
+bool PlainFieldCodec<const Sprite*>::load(const Sprite*& v, const nlohmann::json& j,
+                                          LoadContext& ctx, std::string& error);
+template <>
+bool PlainFieldCodec<const AudioClip*>::load(const AudioClip*& v, const nlohmann::json& j,
+                                             LoadContext& ctx, std::string& error);
+template <>
+bool PlainFieldCodec<const ObjectTemplate*>::load(const ObjectTemplate*& v, const nlohmann::json& j,
+                                                  LoadContext& ctx, std::string& error);
 
 // "[i]: error", built out of line: g++ 12 at -O3 sees a false overlap (-Wrestrict) in the
 // inlined chain of string additions.
