@@ -104,7 +104,7 @@ arp() {
   s "$(t "$name.quiet")" "$(t "$name")" norm -1
 }
 
-rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout,kitchen,icecream,cake,reward,dress,makeup}
+rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout,kitchen,icecream,cake,reward,dress,makeup,market}
 
 # ---------------------------------------------------------------- effects
 
@@ -299,6 +299,24 @@ publish kwrap kitchen/wrap
 # A light switching on: a bright rising shimmer.
 arp klight bell 0.06 0.5 12 16 19 24
 publish klight kitchen/light
+
+# ---------------------------------------------------------------- vegetable market
+# A vegetable landing in the basket: a soft woody knock.
+gen mdrop.tone synth 0.12 sine 520:180 fade q 0.002 0.12 0.1
+gen mdrop.body synth 0.2 brownnoise lowpass 600 fade h 0.002 0.2 0.17 vol 0.6
+mix mdrop mdrop.tone mdrop.body
+publish mdrop market/drop
+# The bill machine's key: a short, friendly two-tone beep.
+gen mbeep.a synth 0.07 sine 1320 fade q 0.003 0.07 0.02
+gen mbeep.b synth 0.09 sine 1760 fade q 0.003 0.09 0.04
+chain mbeep mbeep.a mbeep.b
+publish mbeep market/beep
+# A list entry's pair of ticks is complete: a little rising ding-ding.
+arp mring bell 0.09 0.5 12 19
+publish mring market/ring
+# The bill prints: a quick rising zip of paper noise.
+gen mprint synth 0.5 whitenoise bandpass 2400 1200 tremolo 40 80 fade q 0.02 0.5 0.15 vol 0.6
+publish mprint market/print
 
 # Children cheering: several "yay"s at different pitches and moments over a crowd rush and
 # rising squeals.
