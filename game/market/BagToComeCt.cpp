@@ -63,7 +63,8 @@ engine::Routine BagToComeCt::WaitAndPlayB(int x) {
         co_return;
     }
     if (As && !Ac.empty())
-        As->clip = Ac[static_cast<std::size_t>(world().random().range(0, static_cast<int>(Ac.size())))];
+        As->clip =
+            Ac[static_cast<std::size_t>(world().random().range(0, static_cast<int>(Ac.size())))];
     co_await engine::wait_seconds(1);
     if (partyEff) partyEff->set_active(true);
     department::celebrate(world());
@@ -90,7 +91,8 @@ void BagToComeCt::__playAnimeToBagPos(int tag) {
         send_on(tag, "MoveTo1");
         playAnimeToMachine(item(1) - 1);
         BtAction::boo = true;
-        if (!BtActionToDoSTuffAAAA) market::report(*this, "BagToComeCt", "BtActionToDoSTuffAAAA is not set");
+        if (!BtActionToDoSTuffAAAA)
+            market::report(*this, "BagToComeCt", "BtActionToDoSTuffAAAA is not set");
     } else if (!pos2) {
         pos2 = true;
         send_on(tag, "MoveTo2");

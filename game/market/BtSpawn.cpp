@@ -61,14 +61,16 @@ void BtSpawn::MakeItToPos() {
     const std::vector<int>& order = array2();
     if (order.size() < 6 || array1.size() < 7) return;
     for (i = 0; i <= 5; ++i)
-        UpdatePosOfObject(array1[static_cast<std::size_t>(i + 1)], order[static_cast<std::size_t>(i)], i);
+        UpdatePosOfObject(array1[static_cast<std::size_t>(i + 1)],
+                          order[static_cast<std::size_t>(i)], i);
 }
 
 void BtSpawn::UpdatePosOfObject(int arr1, int arr2, int index) {
     if (x < index) {
         engine::Object* bt = button_of(arr2);
         const bool slot_ok = arr1 >= 1 && static_cast<std::size_t>(arr1) <= posOfBt.size();
-        engine::Object* slot = slot_ok ? posOfBt[static_cast<std::size_t>(arr1 - 1)].get() : nullptr;
+        engine::Object* slot =
+            slot_ok ? posOfBt[static_cast<std::size_t>(arr1 - 1)].get() : nullptr;
         if (!bt || !slot)
             market::report(*this, "BtSpawn", "no button or slot for kind " + std::to_string(arr2));
         else
@@ -114,7 +116,8 @@ void BtSpawn::PlayWrong() {
 
 void BtSpawn::PlayCorrect(int k) {
     if (!As2 || k < 0 || static_cast<std::size_t>(k) >= AcCorrect.size())
-        return market::report(*this, "BtSpawn", "no sound for a right press of index " + std::to_string(k));
+        return market::report(*this, "BtSpawn",
+                              "no sound for a right press of index " + std::to_string(k));
     As2->clip = AcCorrect[static_cast<std::size_t>(k)];
     if (!AudioReady) return;
     AudioReady = false;

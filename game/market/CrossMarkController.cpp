@@ -29,7 +29,8 @@ void CrossMarkController::CrossAnimationPlay() {
         if (Ac.empty())
             market::report(*this, "CrossMarkController", "no wrong-pick clips");
         else
-            As->clip = Ac[static_cast<std::size_t>(world().random().range(0, static_cast<int>(Ac.size())))];
+            As->clip = Ac[static_cast<std::size_t>(
+                world().random().range(0, static_cast<int>(Ac.size())))];
         if (cross) cross->play("Sc");
     } else {
         As->clip = wehaveboughthis;

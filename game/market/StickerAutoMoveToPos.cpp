@@ -34,7 +34,8 @@ void StickerAutoMoveToPos::update() {
             const engine::Vec3 to = target->position() - at;
             const float distance = to.length();
             const float step = static_cast<float>(speed) * world().clock().delta_time();
-            object().set_position(distance <= step ? target->position() : at + to * (step / distance));
+            object().set_position(distance <= step ? target->position()
+                                                   : at + to * (step / distance));
             if ((target->position() - object().position()).length() >= 0.001f) return;
         }
         autoGo = false;

@@ -4,13 +4,13 @@
 // the cart on the floor.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/kitchen/IsTouchAble.h"
 #include "game/trip/scr_level_ctrl.h"
+#include "tests/support/department_visit.h"
 #include "tests/support/harness.h"
 #include "tests/support/store_driver.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::frames;
 
-constexpr const char* floor_scene = "Cart_Selection+MainLevel";
+using testing_support::floor_scene;
 constexpr const char* kitchen_door = "food_cabin";
 
 struct Dish {
@@ -30,47 +30,13 @@ const Dish dishes[] = {{"sandwich", 7, "art/kitchen/dish_sandwich.svg"},
                        {"hotdog", 2, "art/kitchen/dish_hotdog.svg"},
                        {"pizza", 6, "art/kitchen/dish_pizza.svg"}};
 
-// The kitchen is on this trip's list, whatever the seed drew: set up through the trip
-// controller by swapping it in for a department that is not.
-void put_kitchen_on_the_list(scr_level_ctrl& trip) {
-    lvlDetails* kitchen = nullptr;
-    for (lvlDetails& d : trip.lvl_details)
-        if (scr_level_ctrl::level_name_of(d) == kitchen_door) kitchen = &d;
-    ASSERT_NE(kitchen, nullptr);
-    if (kitchen->active) return;
-    for (lvlDetails& d : trip.lvl_details)
-        if (d.active) {
-            d.active = false;
-            break;
-        }
-    kitchen->active = true;
-}
-
 class KitchenVisit : public ::testing::TestWithParam<const Dish*> {};
 
 TEST_P(KitchenVisit, ADishMadeByTouchRidesBackToTheFloorInTheCart) {
     const Dish& dish = *GetParam();
     testing_support::Harness h(3);
     testing_support::StoreDriver store(h);
-    h->scenes().load_build_list();
-    ASSERT_TRUE(h->scenes().load_now(floor_scene));
-    h.step(2);
-    store.tap("Cart_1");
-    store.run_until(
-        "the shopping list goes away",
-        [&] { return store.object("Button_R").active_in_hierarchy(); }, frames(8));
-    put_kitchen_on_the_list(store.component<scr_level_ctrl>("level_ctrl"));
-
-    const float door_x = store.object(kitchen_door).position().x;
-    for (int i = 0; i < 12; ++i) {
-        const float cart_x = store.object("Player_Trolly").position().x;
-        if (std::fabs(cart_x - door_x) < 3.5f) break;
-        store.tap(cart_x < door_x ? "Button_R" : "Button_L");
-        h.run_seconds(1.5f);
-    }
-    store.tap(kitchen_door);
-    ASSERT_TRUE(store.run_until(
-        "the door opens the kitchen", [&] { return store.in_scene("Level_Food"); }, frames(8)));
+    ASSERT_TRUE(testing_support::enter_department(store, kitchen_door, "Level_Food"));
     h.step(2);
     EXPECT_EQ(h.times_played("audio/kitchen/choose_dish.ogg"), 1) << "the choice is spoken";
     // The list shows the trip's five other departments, each with its picture.

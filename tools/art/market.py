@@ -65,7 +65,8 @@ def veg_body(k):
 
 def vegetables():
     for k in KINDS:
-        svg(M + f'veg_{k}.svg', 160, 160, veg_body(k))
+        # Drawn at 100 px, one world unit: the size a refill grows to.
+        svg(M + f'veg_{k}.svg', 100, 100, [G(veg_body(k), 0, 0, 0.625)])
 
 
 def backdrop():

@@ -137,9 +137,9 @@ def basket_path(kind):
 
 
 def vegetable(name, kind, pos, order, active=True):
-    return obj(name, list(pos), tag=str(kind), scale=0.62, active=active, comps=[
+    return obj(name, list(pos), tag=str(kind), active=active, comps=[
         sr(A + "veg_%s.svg" % KINDS[kind - 1], "Goods", order),
-        {"type": "BoxCollider2D", "size": [1.45, 1.45]},
+        {"type": "BoxCollider2D", "size": [0.9, 0.9]},
         {"type": "VegDrag", "Vegan": CTRL, "Mc": CTRL, "SVL": CTRL, "Bc": basket_path(kind)}])
 
 
@@ -171,7 +171,7 @@ minis = []
 for kind in range(1, 9):
     minis.append(obj("mini_%d" % kind, [6.0, -6.6], comps=[
         {"type": "BasketMoving", "sp": CTRL, "bottomPos": ST1 + "/display/bottom", "topPos": ST1 + "/display/top"}],
-        children=[obj("veg", [0, 0.35], scale=0.45, comps=[sr(A + "veg_%s.svg" % KINDS[kind - 1], "Goods", 1)]),
+        children=[obj("veg", [0, 0.35], scale=0.72, comps=[sr(A + "veg_%s.svg" % KINDS[kind - 1], "Goods", 1)]),
                   obj("mini_art", [0, 0], scale=0.5, comps=[sr(A + "mini_basket.svg", "Goods", 2)])]))
 display = obj("display", children=[obj("bottom", [6.0, -6.6]), obj("top", [6.0, -3.9])] + minis,
               comment="One small basket per kind, below the screen; the last kind taken rises in it.")
@@ -188,7 +188,7 @@ for n, (px, tag) in enumerate(((-2.05, "10"), (0.95, "20")), start=1):
         obj("check_1", [CARD[0] + px + 1.0, CARD[1]], scale=0.75, comps=[sr("art/ui/check_mark.svg", "Cart", 3)]),
         obj("check_2", [CARD[0] + px + 1.85, CARD[1]], scale=0.75, comps=[sr("art/ui/check_mark.svg", "Cart", 3)])]))
 pictures = obj("pictures", active=False, comment="The list's picture of each kind, copied for the two listed kinds.",
-               children=[obj("pic_%d" % k, scale=0.58, comps=[sr(A + "veg_%s.svg" % KINDS[k - 1], "Cart", 2)]) for k in range(1, 9)])
+               children=[obj("pic_%d" % k, scale=0.93, comps=[sr(A + "veg_%s.svg" % KINDS[k - 1], "Cart", 2)]) for k in range(1, 9)])
 popup = obj("list_popup", comps=[
     {"type": "PopUpControllerVeg", "Ac": S + "ring.ogg", "As": "/aud_ring", "SAO": CTRL,
      "Ret1": ST1 + "/list_popup/entry_1/ret_1", "Ret2": ST1 + "/list_popup/entry_2/ret_2",
