@@ -19,6 +19,8 @@ class GameLoop {
     void finish();
     // What the program returns: non-zero when something asked of it failed.
     int exit_code() const { return exit_code_; }
+    // The running game, once start() succeeded.
+    engine::World& world() { return *world_; }
 
   private:
     ProgramOptions options_;

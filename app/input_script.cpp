@@ -78,6 +78,8 @@ std::string parse_command(const std::vector<std::string>& words, const std::stri
     return {};
 }
 
+}  // namespace
+
 std::optional<engine::Vec2> screen_point_of(engine::World& world, const std::string& name) {
     engine::Object* object = world.find(name);
     if (!object) return std::nullopt;
@@ -87,7 +89,6 @@ std::optional<engine::Vec2> screen_point_of(engine::World& world, const std::str
     }
     return world.service<engine::Render>().world_to_screen(object->position().xy());
 }
-}  // namespace
 
 std::optional<InputScript> InputScript::load(const std::filesystem::path& file,
                                              std::string& error) {

@@ -17,6 +17,10 @@ namespace engine {
 class World;
 }
 
+// Where a tap on the named active object lands, in screen pixels (origin at the bottom left):
+// the centre of an interface element, or a world object's position through the main camera.
+std::optional<engine::Vec2> screen_point_of(engine::World& world, const std::string& name);
+
 class InputScript {
   public:
     // nullopt with `error` naming the line on bad input.

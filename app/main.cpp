@@ -32,6 +32,24 @@ void copy_data_folder_to_browser_storage() {
     EM_ASM(if (Module.syncDataFolder) Module.syncDataFolder(););
 }
 }  // namespace
+
+// Read-only questions the page's script may ask, for the browser test and for a look from the
+// developer console: the active scene, and where a tap on an object would land.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* minimart_scene_name() {
+    return browser_loop ? browser_loop->world().scenes().active_scene_name().c_str() : "";
+}
+// Screen pixels from the bottom left, or null when no active object has that name.
+EMSCRIPTEN_KEEPALIVE const float* minimart_object_point(const char* name) {
+    static float point[2];
+    if (!browser_loop || !name) return nullptr;
+    auto at = screen_point_of(browser_loop->world(), name);
+    if (!at) return nullptr;
+    point[0] = at->x;
+    point[1] = at->y;
+    return point;
+}
+}
 #endif
 
 int main(int argc, char** argv) {

@@ -7,7 +7,7 @@ namespace {
 
 // Once presenting returns this many frames in a row well before the display could have
 // refreshed, the driver is ignoring vsync and the frames are paced by sleeping instead.
-constexpr int quick_frames_before_pacing = 30;
+[[maybe_unused]] constexpr int quick_frames_before_pacing = 30;  // unused in the browser
 
 bool is_invisible_driver(const char* name) {
     return name != nullptr && (std::strcmp(name, "offscreen") == 0 ||

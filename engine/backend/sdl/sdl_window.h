@@ -57,7 +57,8 @@ class SdlWindow {
     bool video_started_ = false;
     bool vsync_active_ = false;
     bool software_ = false;
-    int quick_frames_ = 0;  // frames in a row that presented faster than the display refreshes
+    [[maybe_unused]] int quick_frames_ =
+        0;  // frames in a row that presented faster than the display refreshes
     Uint64 last_frame_counter_ = 0;
     std::string renderer_name_;
     Uint64 next_frame_counter_ = 0;
