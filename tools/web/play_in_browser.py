@@ -1,0 +1,361 @@
+#!/usr/bin/env python3
+"""Plays the browser build in headless Chromium by touch, from the title to the store floor.
+
+Serves the page's folder on localhost, starts Debian's chromium with an empty profile, and
+through its remote debugging protocol: waits for the first drawn frame, taps the title's play
+button and a cart with real touch events, waits for the floor, takes screenshots, turns the
+"phone" upright, reloads the page and checks that the stored settings came back from the
+browser's storage. Prints what the page downloads (raw and gzip-compressed) and how long the
+first frame took. Standard library only.
+
+    tools/web/play_in_browser.py [--site build/web/site] [--shots DIR]
+"""
+import argparse
+import base64
+import functools
+import gzip
+import http.server
+import json
+import os
+import re
+import shutil
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# What the page fetches before the title can show: all of it is needed for the first frame.
+PAGE_FILES = ["index.html", "minimart.js", "minimart.wasm", "minimart.data"]
+# Landscape phone, then the same phone turned upright.
+LANDSCAPE = (960, 540)
+PORTRAIT = (540, 960)
+
+
+class Failure(Exception):
+    pass
+
+
+# --- a static web server --------------------------------------------------------------------
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm", ".data": "application/octet-stream",
+                             ".js": "text/javascript"})
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+# --- the remote debugging protocol over a WebSocket ------------------------------------------
+
+class DevTools:
+    """One WebSocket connection to a page target: commands, and the events that came since."""
+
+    def __init__(self, url):
+        m = re.match(r"ws://([^/:]+):(\d+)(/.*)", url)
+        if not m:
+            raise Failure("unexpected debugger address " + url)
+        self.sock = socket.create_connection((m.group(1), int(m.group(2))), timeout=60)
+        key = base64.b64encode(os.urandom(16)).decode()
+        self.sock.sendall((f"GET {m.group(3)} HTTP/1.1\r\nHost: {m.group(1)}:{m.group(2)}\r\n"
+                           "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                           f"Sec-WebSocket-Key: {key}\r\nSec-WebSocket-Version: 13\r\n\r\n")
+                          .encode())
+        reply = b""
+        while b"\r\n\r\n" not in reply:
+            chunk = self.sock.recv(4096)
+            if not chunk:
+                raise Failure("the browser closed the debugging connection")
+            reply += chunk
+        head, self.pending = reply.split(b"\r\n\r\n", 1)
+        if b" 101 " not in head.split(b"\r\n")[0]:
+            raise Failure("no WebSocket from the browser: " + head.decode(errors="replace"))
+        self.next_id = 0
+        self.events = []
+
+    def _read(self, n):
+        while len(self.pending) < n:
+            chunk = self.sock.recv(1 << 20)
+            if not chunk:
+                raise Failure("the browser closed the debugging connection")
+            self.pending += chunk
+        out, self.pending = self.pending[:n], self.pending[n:]
+        return out
+
+    def _receive(self):
+        message = b""
+        while True:
+            first, second = self._read(2)
+            length = second & 0x7F
+            if length == 126:
+                length = struct.unpack(">H", self._read(2))[0]
+            elif length == 127:
+                length = struct.unpack(">Q", self._read(8))[0]
+            payload = self._read(length)
+            opcode = first & 0x0F
+            if opcode == 8:
+                raise Failure("the browser closed the debugging connection")
+            if opcode in (0, 1, 2):
+                message += payload
+                if first & 0x80:
+                    return json.loads(message)
+
+    def _send(self, text):
+        data = text.encode()
+        mask = os.urandom(4)
+        header = bytes([0x81])
+        if len(data) < 126:
+            header += bytes([0x80 | len(data)])
+        elif len(data) < 1 << 16:
+            header += bytes([0x80 | 126]) + struct.pack(">H", len(data))
+        else:
+            header += bytes([0x80 | 127]) + struct.pack(">Q", len(data))
+        self.sock.sendall(header + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(data)))
+
+    def call(self, method, **params):
+        self.next_id += 1
+        wanted = self.next_id
+        self._send(json.dumps({"id": wanted, "method": method, "params": params}))
+        while True:
+            message = self._receive()
+            if message.get("id") == wanted:
+                if "error" in message:
+                    raise Failure(f"{method}: {message['error']}")
+                return message.get("result", {})
+            if "method" in message:
+                self.events.append(message)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise Failure(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def console_lines(self):
+        lines = []
+        for event in self.events:
+            if event["method"] == "Runtime.consoleAPICalled":
+                lines.append(" ".join(str(a.get("value", "")) for a in event["params"]["args"]))
+            elif event["method"] == "Runtime.exceptionThrown":
+                lines.append("exception: " + json.dumps(event["params"]["exceptionDetails"])[:400])
+        return lines
+
+
+# --- the browser -----------------------------------------------------------------------------
+
+def start_chromium(profile):
+    browser = shutil.which("chromium") or shutil.which("chromium-browser")
+    if not browser:
+        raise Failure("no chromium: install Debian's package (apt-get install chromium)")
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--autoplay-policy=user-gesture-required", f"--user-data-dir={profile}",
+             f"--window-size={LANDSCAPE[0]},{LANDSCAPE[1]}", "--remote-debugging-port=0",
+             "--remote-debugging-address=127.0.0.1"]
+    if os.geteuid() == 0:
+        flags.append("--no-sandbox")  # the sandbox refuses to start as root
+    process = subprocess.Popen([browser, *flags, "about:blank"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, text=True)
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        line = process.stderr.readline()
+        if not line and process.poll() is not None:
+            break
+        m = re.search(r"DevTools listening on ws://127\.0\.0\.1:(\d+)/", line)
+        if m:
+            # Keep reading its messages so that a full pipe never stalls it.
+            threading.Thread(target=lambda: [None for _ in process.stderr], daemon=True).start()
+            return process, int(m.group(1))
+    process.kill()
+    raise Failure("chromium did not open its debugging port")
+
+
+def page_target(port):
+    with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=10) as reply:
+        for target in json.load(reply):
+            if target.get("type") == "page":
+                return target["webSocketDebuggerUrl"]
+    raise Failure("chromium shows no page")
+
+
+# --- the game, seen from the page ------------------------------------------------------------
+
+def wait_for(description, check, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = check()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failure(f"timed out after {seconds} s waiting for {description}")
+
+
+def scene(tools):
+    return tools.evaluate(
+        "window.Module && Module.calledRun ? Module.ccall('minimart_scene_name', 'string') : ''")
+
+
+def css_point_of(tools, name):
+    """Where to touch the page so that the game sees a tap on the named object, or None."""
+    return tools.evaluate(f"""(() => {{
+        const at = Module.ccall('minimart_object_point', 'number', ['string'], [{json.dumps(name)}]);
+        if (!at) return null;
+        const x = Module.HEAPF32[at >> 2], y = Module.HEAPF32[(at >> 2) + 1];
+        const box = Module.canvas.getBoundingClientRect();
+        // The game counts pixels of the canvas from its bottom left.
+        return [box.left + x * box.width / Module.canvas.width,
+                box.top + (Module.canvas.height - y) * box.height / Module.canvas.height];
+    }})()""")
+
+
+def tap(tools, name, seconds=20):
+    at = wait_for(f'"{name}" to be on screen', lambda: css_point_of(tools, name), seconds)
+    point = [{"x": at[0], "y": at[1], "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]
+    tools.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+    time.sleep(0.08)
+    tools.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+    return at
+
+
+def screenshot(tools, folder, name):
+    data = tools.call("Page.captureScreenshot", format="png")["data"]
+    path = os.path.join(folder, name + ".png")
+    with open(path, "wb") as out:
+        out.write(base64.b64decode(data))
+    # A drawn frame is not one flat colour: the page's own background alone would be.
+    png = base64.b64decode(data)
+    if len(png) < 4000:
+        raise Failure(f"{path} looks blank ({len(png)} bytes)")
+    return path
+
+
+def set_viewport(tools, size):
+    tools.call("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
+               deviceScaleFactor=1, mobile=True)
+    tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+
+def load_page(tools, url):
+    """Loads the page afresh; the first frame's time from the start of the navigation, in ms."""
+    tools.call("Page.navigate", url=url)
+    first = wait_for("the first drawn frame", lambda: tools.evaluate(
+        "window.minimartFirstFrameMs || 0"), 60)
+    return first
+
+
+def download_sizes(site):
+    raw = packed = 0
+    rows = []
+    for name in PAGE_FILES:
+        with open(os.path.join(site, name), "rb") as f:
+            data = f.read()
+        size = len(gzip.compress(data, compresslevel=9))
+        rows.append((name, len(data), size))
+        raw += len(data)
+        packed += size
+    return rows, raw, packed
+
+
+def run(site, shots):
+    for name in PAGE_FILES:
+        if not os.path.exists(os.path.join(site, name)):
+            raise Failure(f"{site} has no {name}: build the web preset first (see README)")
+    rows, raw, packed = download_sizes(site)
+    for name, size, gz in rows:
+        print(f"  {name:15} {size / 1e6:6.2f} MB, gzip {gz / 1e6:5.2f} MB")
+    print(f"download before the title: {raw / 1e6:.2f} MB, {packed / 1e6:.2f} MB compressed")
+
+    server = serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    profile = tempfile.mkdtemp(prefix="minimart-browser-")
+    process = None
+    started = time.monotonic()
+    try:
+        process, port = start_chromium(profile)
+        tools = DevTools(page_target(port))
+        tools.call("Page.enable")
+        tools.call("Runtime.enable")
+        set_viewport(tools, LANDSCAPE)
+
+        first = load_page(tools, url)
+        print(f"first drawn frame {first:.0f} ms after the page was asked for")
+        screenshot(tools, shots, "1-first-frame")
+        wait_for("the title", lambda: scene(tools) == "0_PlayGameScene", 30)
+        time.sleep(1.0)  # the title's buttons fly in
+        screenshot(tools, shots, "2-title")
+        tap(tools, "btn_play")
+        wait_for("the store floor", lambda: scene(tools) == "Cart_Selection+MainLevel", 60)
+        time.sleep(1.0)
+        screenshot(tools, shots, "3-cart-choice")
+        tap(tools, "Cart_1")
+        wait_for("the cart on the floor", lambda: tools.evaluate(
+            "Module.ccall('minimart_object_point', 'number', ['string'], ['Player_Trolly'])"), 20)
+        time.sleep(2.0)
+        screenshot(tools, shots, "4-floor")
+
+        # The trip's start is stored; it must reach the browser's storage and come back.
+        stored = wait_for("the settings in the browser's storage", lambda: tools.evaluate(
+            "Module.dataSyncs > 0 && Module.readDataFile('settings.json')"), 20)
+        if '"exp"' not in stored:
+            raise Failure("the floor stored no trip start: " + stored)
+
+        set_viewport(tools, PORTRAIT)
+        time.sleep(1.0)
+        size = tools.evaluate("[Module.canvas.width, Module.canvas.height]")
+        if size[0] >= size[1]:
+            raise Failure(f"the canvas did not follow the turn upright: {size}")
+        screenshot(tools, shots, "5-floor-upright")
+        set_viewport(tools, LANDSCAPE)
+
+        again = load_page(tools, url)
+        print(f"after a reload: first drawn frame {again:.0f} ms")
+        back = tools.evaluate("Module.readDataFile('settings.json')")
+        if back != stored:
+            raise Failure(f"the stored settings did not survive the reload:\n{stored}\n{back}")
+        print("stored settings survived the reload")
+        errors = [line for line in tools.console_lines() if line.startswith("exception")]
+        if errors:
+            raise Failure("the page threw:\n" + "\n".join(errors))
+        print(f"played in {time.monotonic() - started:.1f} s; screenshots in {shots}")
+    except Failure:
+        if "tools" in locals():
+            print("the page's console:", *tools.console_lines()[-40:], sep="\n  ")
+        raise
+    finally:
+        if process:
+            process.kill()
+            process.wait()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--site", default=os.path.join(ROOT, "build", "web", "site"))
+    parser.add_argument("--shots", default=None, help="folder for the screenshots")
+    args = parser.parse_args()
+    shots = args.shots or tempfile.mkdtemp(prefix="minimart-shots-")
+    os.makedirs(shots, exist_ok=True)
+    try:
+        run(args.site, shots)
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
