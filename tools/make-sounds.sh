@@ -105,6 +105,7 @@ arp() {
 }
 
 rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout,kitchen,icecream,cake,reward,dress,makeup,market}
+rm -rf "$out_dir"/music
 
 # ---------------------------------------------------------------- effects
 
@@ -220,6 +221,32 @@ arp music.bass pluck 1.0 1.6 -21 -16 -14 -16 -21 -16 -14 -9
 mix music.raw music.tune music.bass
 sox -R -V1 "$(t music.raw)" "$(t music)" trim 0 8.0 lowpass 2500 fade q 0.02 8.0 0.3
 publish music title/music
+
+# One quiet loop for each area of the store, eight seconds each like the title's, so that
+# every scene has music under it and none sounds like another.
+# loop NAME DEST TYPE STEP NOTE_LENGTH BASS_STEP "TUNE NOTES" "BASS NOTES"
+loop() {
+  local name=$1 dest=$2 kind=$3 step=$4 len=$5 bstep=$6 tune=$7 bass=$8
+  # shellcheck disable=SC2086  # the note lists are meant to split
+  arp "$name.tune" "$kind" "$step" "$len" $tune
+  # shellcheck disable=SC2086
+  arp "$name.bass" pluck "$bstep" 1.4 $bass
+  mix "$name.raw" "$name.tune" "$name.bass"
+  sox -R -V1 "$(t "$name.raw")" "$(t "$name")" trim 0 8.0 lowpass 2400 fade q 0.02 8.0 0.3
+  publish "$name" "$dest"
+}
+# The floor: a strolling, bouncy tune in a major key.
+loop mfloor music/floor pluck 0.25 0.5 0.5 "3 7 10 7 5 8 12 8 3 7 10 15 14 10 7 5 3 7 10 7 5 8 12 8 10 7 5 3 -2 3 5 7" \
+  "-21 -9 -16 -9 -14 -2 -16 -4 -21 -9 -16 -9 -14 -2 -11 -4"
+# The departments: light bells, a little quicker, for busy hands.
+loop mdept music/department bell 0.25 0.45 0.5 "15 19 22 19 17 20 24 20 15 19 22 27 26 22 19 17 15 22 19 15 17 24 20 17 22 19 17 15 10 15 17 19" \
+  "-21 -14 -16 -14 -19 -12 -16 -12 -21 -14 -16 -14 -19 -12 -14 -16"
+# The checkout: calm and even, like the till's steady beeps.
+loop mcheck music/checkout pluck 0.5 0.9 1.0 "8 12 15 12 10 13 17 13 8 12 15 20 19 15 12 10" \
+  "-16 -9 -11 -4 -16 -9 -11 -6"
+# The rewards: a bright fanfare-like rise that falls back to its start.
+loop mreward music/rewards bell 0.25 0.5 0.5 "10 14 17 22 17 14 10 14 12 15 19 24 19 15 12 15 10 14 17 22 26 22 17 14 12 15 19 15 12 10 5 10" \
+  "-14 -2 -9 -2 -12 0 -7 0 -14 -2 -9 -2 -12 0 -7 -2"
 
 # ---------------------------------------------------------------- checkout
 
@@ -360,6 +387,7 @@ publish new_toy reward/new_toy
 {
   echo "# kind<TAB>clip, written by tools/make-sounds.sh; clips not listed are effects"
   echo -e "music\taudio/title/music.$ext"
+  for area in floor department checkout rewards; do echo -e "music\taudio/music/$area.$ext"; done
   while IFS=$'\t' read -r folder name text; do
     [[ -z $folder || $folder == \#* ]] && continue
     echo -e "voice\taudio/$folder/$name.$ext"

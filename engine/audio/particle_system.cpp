@@ -14,6 +14,7 @@ ENGINE_REGISTER(ParticleSystem)
 void ParticleSystem::describe(ClassBuilder<ParticleSystem>& c) {
     c.field("sprite", &ParticleSystem::sprite);
     c.field("color", &ParticleSystem::color);
+    c.field("colors", &ParticleSystem::colors);
     c.field("count", &ParticleSystem::count);
     c.field("lifetime", &ParticleSystem::lifetime);
     c.field("speed", &ParticleSystem::speed);
@@ -80,7 +81,10 @@ void ParticleSystem::emit(int n) {
         p.lifetime = std::max(0.01f, lifetime * random.range(0.8f, 1.0f));
         p.size = size * scale;
         p.rotation = random.range(0.0f, 360.0f);
-        p.color = color;
+        p.tint = colors.empty() ? color
+                                : colors[static_cast<std::size_t>(
+                                      random.range(0, static_cast<int>(colors.size())))];
+        p.color = p.tint;
         particles_.push_back(p);
     }
 }
@@ -92,8 +96,8 @@ void ParticleSystem::simulate(float dt) {
         p.position = p.position + p.velocity * dt;
         // Fade over the second half of the life.
         float life = p.age / p.lifetime;
-        p.color = color;
-        p.color.a = color.a * clamp01(2.0f * (1.0f - life));
+        p.color = p.tint;
+        p.color.a = p.tint.a * clamp01(2.0f * (1.0f - life));
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (emitting_ && lifetime > 0 && count > 0) {

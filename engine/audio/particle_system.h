@@ -21,6 +21,7 @@ struct Particle {
     float lifetime = 1;
     float size = 1;  // multiplier of the sprite's size
     float rotation = 0;
+    Color tint;   // as it was sent out
     Color color;  // with the fade applied
 };
 
@@ -29,6 +30,8 @@ class ParticleSystem : public Component {
   public:
     const Sprite* sprite = nullptr;  // none: small solid squares
     Color color;
+    // When set, each particle takes one of these at random instead of `color` (confetti).
+    std::vector<Color> colors;
     int count = 10;
     float lifetime = 1;
     float speed = 2;

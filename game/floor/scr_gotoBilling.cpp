@@ -1,7 +1,11 @@
 #include "game/floor/scr_gotoBilling.h"
 
+#include <string>
+
+#include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
+#include "game/common/behaviour_lookup.h"
 #include "game/floor/Camera_Touch.h"
 #include "game/floor/floor_walk.h"
 #include "game/floor/scr_char_movement.h"
@@ -9,6 +13,7 @@
 #include "game/floor/scr_level_select.h"
 #include "game/floor/scr_tab.h"
 #include "game/loading/loader_background.h"
+#include "game/trip/scr_level_ctrl.h"
 
 ENGINE_REGISTER(scr_gotoBilling)
 
@@ -16,6 +21,34 @@ void scr_gotoBilling::describe(engine::ClassBuilder<scr_gotoBilling>& c) {
     c.field("levelToLoad", &scr_gotoBilling::levelToLoad);
     c.field("loadingBg", &scr_gotoBilling::loadingBg);
     c.operation("fn_level_click", &scr_gotoBilling::fn_level_click);
+    c.operation("fn_door_tap", &scr_gotoBilling::fn_door_tap);
+}
+
+int scr_gotoBilling::departments_left(engine::World& world) {
+    scr_level_ctrl* trip = scr_level_ctrl::find(world);
+    if (!trip) return -1;
+    int listed = 0, left = 0;
+    for (const lvlDetails& d : trip->lvl_details) {
+        if (!d.active) continue;
+        ++listed;
+        if (!d.finish) ++left;
+    }
+    return listed == 0 ? -1 : left;
+}
+
+void scr_gotoBilling::fn_door_tap() {
+    engine::World& w = world();
+    game::play_sound_of(w, "aud_btnPress");
+    if (running_) return;
+    const int left = departments_left(w);
+    // Before a cart is chosen there is no list yet: the press is answer enough.
+    if (left < 0) return;
+    if (left == 0) {
+        // The walk normally starts on its own; a tap starts it again if its load gave up.
+        fn_level_click();
+        return;
+    }
+    game::play_sound_of(w, "aud_left_" + std::to_string(left));
 }
 
 void scr_gotoBilling::start() {
@@ -47,6 +80,7 @@ engine::Routine scr_gotoBilling::enum_billing() {
     anim = cart->get_component<engine::Animator>();
     touch_moved_ = floor_walk::touch_moved_id(anim.get());
     x_pos = 0;
+    if (auto* voice = object().get_component<engine::AudioSource>()) voice->play();
     if (auto* walker = cart->get_component<scr_char_movement>()) walker->x_pos = -1;
     floor_walk::set_arrows_active(w, false);
     if (auto* drag = cart->get_component<Camera_Touch>()) drag->set_enabled(false);

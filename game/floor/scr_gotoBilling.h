@@ -1,7 +1,8 @@
 #pragma once
 // The checkout door ("bill cabin"). Once every department of the list is finished the
 // completed list opens on the tablet, the cart walks to x = 0 and the billing scene loads
-// through the door's loader screen.
+// through the door's loader screen. A tap on the door before then says how many shops of the
+// list are still to visit ("aud_left_1" to "aud_left_6").
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "game/loading/ChangeLoad_____BLAAAA.h"
@@ -25,6 +26,10 @@ class scr_gotoBilling : public engine::Component {
     void start() override;
     void update() override;
     void fn_level_click();
+    // The door's tap binding.
+    void fn_door_tap();
+    // Listed departments not finished yet; -1 before the list is drawn.
+    static int departments_left(engine::World& world);
 
     bool busy() const { return running_; }
 

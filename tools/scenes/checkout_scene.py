@@ -1,7 +1,7 @@
 """Writes the checkout scene (content/scenes/Level_Billing.json) and its animator controllers
 (content/anim/checkout_*.json). Edit the layout here and run it again."""
 import json, os
-from scene_objects import track, state, replay
+from scene_objects import track, state, replay, CONFETTI_COLOURS, music
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/checkout/"
 S = "audio/checkout/"
@@ -98,6 +98,7 @@ objects.append(obj("Main Camera", [0, 0, -10], tag="MainCamera", comps=[
     {"type": "CameraScript_ScreenRatio_Height", "BG_as_Camera_Refrence": "/checkout_bg"},
 ]))
 objects.append(obj("checkout_bg", comps=[sr(A + "checkout_bg.svg", "Background", 0)]))
+objects.append(music("audio/music/checkout.ogg", "The checkout's quiet music loop."))
 objects.append(obj("voice_scan", comment="Says what to do as the counter opens.",
                    comps=[sound(S + "scan_all.ogg", play_on_awake=True)]))
 
@@ -275,7 +276,8 @@ write("anim/checkout_cup.json", {"states": [state("reveal", [
     track("prize_pic", "rotation", [(0, -90), (0.8, 0), (1.6, 360)]),
     track("prize_pic", "scale", [(0.8, 1), (1.2, 1.1), (1.6, 1)])], duration=1.6)]})
 objects.append(obj("prt_sys", [PRIZE[0], PRIZE[1] - 1.5], comps=[{
-    "type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "count": 60, "lifetime": 2.2, "speed": 9,
+    "type": "ParticleSystem", "sprite": "art/fx/confetti.svg",
+    "colors": CONFETTI_COLOURS, "count": 60, "lifetime": 2.2, "speed": 9,
     "spread": 50, "direction": 90, "gravity": 6, "size": 1.2, "sorting_order": 20}]))
 objects.append(obj("aud_clap", comps=[sound(S + "claps.ogg")]))
 objects.append(obj("spin_offer", comment="Every trip pays once: its free spin-again offer opens here.",

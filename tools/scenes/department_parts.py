@@ -3,7 +3,7 @@ the camera, the department list boards, the picking pieces, the party and the ex
 A department scene names them with "template" and adds only what is its own; see
 content/README.md, "Department scenes". Edit the parts here and run it again."""
 import json, os
-from scene_objects import obj, sr
+from scene_objects import obj, sr, music, CONFETTI_COLOURS
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 OUT = os.path.join(ROOT, "templates", "department")
 
@@ -20,10 +20,11 @@ def write(name, tree):
 
 
 write("camera", obj("Main Camera", [0, 0, -10], tag="MainCamera",
-                    comment="Set BG_as_Camera_Refrence to the scene's backdrop: the view fits its height.",
+                    comment="Set BG_as_Camera_Refrence to the scene's backdrop: the view fits its height. Every department plays the departments' quiet music loop under its own sounds.",
                     comps=[{"type": "Camera", "orthographic_size": 5, "background": "#2b1d3a"},
                            {"type": "PhysicsRaycaster2D"},
-                           {"type": "CameraScript_ScreenRatio_Height", "BG_as_Camera_Refrence": None}]))
+                           {"type": "CameraScript_ScreenRatio_Height", "BG_as_Camera_Refrence": None}],
+                    children=[music("audio/music/department.ogg", "The departments' quiet music loop.")]))
 
 # --- the department list ----------------------------------------------------------------
 # The own rows come first ("item" slot and "tick_<row>"), then one row per other department
@@ -92,7 +93,7 @@ write("picking", obj("picking", comment="What a department that asks for goods o
 
 # --- the party ----------------------------------------------------------------------------
 confetti = lambda name, x, direction: obj(name, [x, -5.2], comps=[
-    {"type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "count": 60, "lifetime": 2.2, "speed": 9,
+    {"type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "colors": CONFETTI_COLOURS, "count": 60, "lifetime": 2.2, "speed": 9,
      "spread": 40, "direction": direction, "gravity": 6, "size": 1.2, "sorting_order": 20}])
 write("party", obj("party", comment="The party when the department's goods are in the cart (department::celebrate).", children=[
     sound("aud_party", "audio/shelf/party.ogg"),

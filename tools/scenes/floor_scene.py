@@ -1,7 +1,7 @@
 """Writes the store floor scene (content/scenes/Cart_Selection+MainLevel.json) and its
 animator controllers (content/anim/floor_*.json). Edit the layout here and run it again."""
 import json, os, sys
-from scene_objects import obj, sr
+from scene_objects import obj, sr, music
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 G = -3.5  # ground line
 
@@ -43,8 +43,8 @@ objects.append(obj("Main Camera", [0, 0, -10], tag="MainCamera", comps=[
 # --- the aisle: wall, floor, shelves between doors --------------------------------------
 aisle = []
 for i, x in enumerate(range(-20, 80, 10)):
-    aisle.append(obj(f"wall_{i:02d}", [x, 0], comps=[sr("art/floor/aisle_wall.svg", "Background", 0)]))
-    aisle.append(obj(f"tiles_{i:02d}", [x, -5], comps=[sr("art/floor/floor_tiles.svg", "Background", 1)]))
+    aisle.append(obj(f"wall_{i:02d}", [x, 0], comps=[sr("art/floor/aisle_wall.svg", "Background", 0), {"type": "BoxCollider2D"}]))
+    aisle.append(obj(f"tiles_{i:02d}", [x, -5], comps=[sr("art/floor/floor_tiles.svg", "Background", 1), {"type": "BoxCollider2D"}]))
 door_xs = [DOOR_X0 + DOOR_DX * k for k in range(10)]
 for k in range(9):
     gx = (door_xs[k] + door_xs[k + 1]) / 2
@@ -52,8 +52,8 @@ for k in range(9):
                      comps=[sr("art/floor/shelf_prop.svg", "Default", 0)]))
 aisle.append(obj("shelf_09", [-8.6, G + 1.48 * 0.5], scale=0.5, comps=[sr("art/floor/shelf_prop.svg", "Default", 0)]))
 aisle.append(obj("shelf_10", [56.6, G + 1.48 * 0.5], scale=0.5, comps=[sr("art/floor/shelf_prop.svg", "Default", 0)]))
-objects.append(obj("aisle", comment="Wall and floor tiles repeat along the whole aisle; low shelves stand between the shops.",
-                   children=aisle))
+objects.append(obj("aisle", comment="Wall and floor tiles repeat along the whole aisle; low shelves stand between the shops. A tap on the bare wall or floor answers with a soft tap.",
+                   comps=[{"type": "TapTrigger", "on_tap": [play("/aud_floorTap")]}], children=aisle))
 
 # --- the entrance -----------------------------------------------------------------------
 FS = 0.5
@@ -101,9 +101,12 @@ def loader_screen(name, bg):
 doors = []
 CS = 0.75
 doors.append(obj("bill cabin", [-5, G + 3.0 * CS], scale=CS,
-                 comment="The checkout. Opens by itself once the whole list is in the cart; the billing walk ends at x = 0.",
+                 comment="The checkout. Opens by itself once the whole list is in the cart; the billing walk ends at x = 0. Tapped before then, it says how many shops are left.",
                  comps=[
     sr("art/floor/checkout_door.svg", "Default", 1),
+    {"type": "BoxCollider2D"},
+    {"type": "TapTrigger", "on_tap": [{"target": "/bill cabin", "component": "scr_gotoBilling", "operation": "fn_door_tap"}]},
+    {"type": "AudioSource", "clip": "audio/floor/checkout.ogg"},
     {"type": "Animator", "controller": "anim/floor_door.json"},
     {"type": "scr_gotoBilling", "levelToLoad": 12, "loadingBg": "art/loader/loader_bg_checkout.svg"},
     {"type": "ChangeLoad_____BLAAAA", "LD": "/loader_bill cabin", "oho": "/loader_bill cabin"},
@@ -171,7 +174,9 @@ def cart(name, controller, parts, comment):
         {"type": "Camera_Touch"},
         {"type": "scr_idelHai"},
         {"type": "scr_cart_item"},
-    ], children=[obj("body", scale=0.8, children=parts)])
+        {"type": "RollingSound", "sound": f"/{name}/walk_sound"},
+    ], children=[obj("body", scale=0.8, children=parts),
+                 obj("walk_sound", comps=[{"type": "AudioSource", "clip": "audio/floor/walk.ogg", "loop": True, "volume": 0.6}])])
 
 SH = -0.3
 kid = lambda kx: [
@@ -229,6 +234,10 @@ objects.append(obj("lvl_sprites", [0, -60], comment="One entry per department: i
 # --- sounds -----------------------------------------------------------------------------
 for n, clip in [("aud_btnPress", "btn_press"), ("aud_wrong", "wrong"), ("aud_already_have", "already_have"), ("aud_mng", "mng")]:
     objects.append(obj(n, comps=[{"type": "AudioSource", "clip": f"audio/floor/{clip}.ogg"}]))
+objects.append(music("audio/music/floor.ogg", "The floor's quiet music loop."))
+objects.append(obj("aud_floorTap", comps=[{"type": "AudioSource", "clip": "audio/ui/tap.ogg"}]))
+for n in range(1, 7):
+    objects.append(obj(f"aud_left_{n}", comps=[{"type": "AudioSource", "clip": f"audio/floor/left_{n}.ogg"}]))
 
 # --- interface: cart choice and arrows ----------------------------------------------------
 def choice(name, sprite, cart_name, other):
@@ -257,7 +266,7 @@ def arrow(name, sprite, op, right):
         rect((1, 0) if right else (0, 0), (1, 0) if right else (0, 0), pos=(-24, 24) if right else (24, 24),
              size=(150, 150), pivot=(1, 0) if right else (0, 0)),
         img(sprite),
-        {"type": "Button", "on_click": walk},
+        {"type": "Button", "on_click": [play("/aud_btnPress")] + walk},
     ])
 
 objects.append(obj("HUD", comps=[{"type": "Canvas", "reference_resolution": [1024, 768], "match": 1, "sorting_order": 10}],

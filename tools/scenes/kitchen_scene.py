@@ -1,6 +1,7 @@
 """Writes the fast-food kitchen scene (content/scenes/Level_Food.json) and its animator
 controllers (content/anim/kitchen_*.json). Edit the layout here and run it again."""
 import json, os
+from scene_objects import CONFETTI_COLOURS
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/kitchen/"
@@ -331,7 +332,8 @@ for name, clip, extra in [("aud_place", "audio/kitchen/place.ogg", {}), ("aud_fo
 objects.append(obj("voice_ctrl", comps=[{"type": "PlayAudioDelayed"}],
                    comment="Says \"drag the food onto the plate, one by one\" a moment after the dish is chosen."))
 objects.append(obj("party_pop", [DISH[0], -4.5], active=False, comps=[
-    {"type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "color": "#ffffff", "count": 40, "lifetime": 1.6,
+    {"type": "ParticleSystem", "sprite": "art/fx/confetti.svg",
+     "colors": CONFETTI_COLOURS, "count": 40, "lifetime": 1.6,
      "speed": 7, "spread": 70, "direction": 90, "gravity": 5, "size": 0.5, "play_on_awake": True,
      "sorting_order": 9}]))
 

@@ -3,7 +3,7 @@
 (content/anim/reward_*.json). Edit the layout here and run it again."""
 import math, os
 from scene_objects import (obj, sr, sound, call, tap, button, anim, rect, image, text, track, state,
-                           replay, write_json)
+                           replay, write_json, music, CONFETTI_COLOURS)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/rewards/"
@@ -26,7 +26,8 @@ def camera(bg):
     return obj("Main Camera", [0, 0, -10], tag="MainCamera", comps=[
         {"type": "Camera", "orthographic_size": 5, "background": "#ffe9f3"},
         {"type": "PhysicsRaycaster2D"},
-        {"type": "CameraScript_ScreenRatio_Height", "BG_as_Camera_Refrence": "/" + bg}])
+        {"type": "CameraScript_ScreenRatio_Height", "BG_as_Camera_Refrence": "/" + bg}],
+        children=[music("audio/music/rewards.ogg", "The rewards' quiet music loop.")])
 
 
 def ui_at(world):
@@ -86,7 +87,7 @@ wheel_objects = [
             obj("voice_won", comps=[sound(S + "won.ogg", play_on_awake=True, enabled=False)]),
         ]),
     obj("GiftFx", [WHEEL[0], WHEEL[1] + 1.0], comps=[{
-        "type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "count": 70, "lifetime": 2.4, "speed": 8,
+        "type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "colors": CONFETTI_COLOURS, "count": 70, "lifetime": 2.4, "speed": 8,
         "spread": 70, "direction": 90, "gravity": 6, "size": 1.1, "sorting_order": 30}]),
     obj("Clap", comps=[sound("audio/checkout/claps.ogg")]),
     obj("Drag", comps=[sound("audio/shelf/whoosh.ogg")]),

@@ -86,3 +86,12 @@ def replay(target, at):
     """Plays an audio source that waits disabled with play_on_awake: enabling it plays it."""
     return track(target, "enabled", [(0, False), (at, True)], "AudioSource")
 
+
+# The confetti sprite is white so that each piece can take one of these bright colours.
+CONFETTI_COLOURS = ["#ff4d6d", "#ffb627", "#ffe23d", "#3ddc84", "#2ec4f0", "#8f6bff", "#ff7ac8"]
+
+
+def music(clip, comment):
+    """A scene's quiet music loop, started as the scene opens."""
+    return obj("aud_music", comment=comment,
+               comps=[{"type": "AudioSource", "clip": clip, "volume": 0.4, "loop": True, "play_on_awake": True}])

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/particle_system.h"
 #include "engine/render/camera.h"
@@ -174,6 +176,34 @@ TEST(Particles, BurstFliesFadesAndDrawsOnTopOfTheWorld) {
     EXPECT_FALSE(ps->is_playing());
     h.step();
     EXPECT_TRUE(h.backend().last_frame().world.empty());
+}
+
+TEST(Particles, APaletteGivesEachParticleOneOfItsColoursThroughItsWholeFade) {
+    Harness h;
+    auto& fx = h->create_object("confetti");
+    auto* ps = fx.add_component<engine::ParticleSystem>();
+    ps->count = 60;
+    ps->lifetime = 1;
+    ps->colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    ps->play();
+    auto colour_of = [&](const engine::Particle& p) {
+        for (std::size_t i = 0; i < ps->colors.size(); ++i) {
+            const engine::Color& c = ps->colors[i];
+            if (p.color.r == c.r && p.color.g == c.g && p.color.b == c.b) return int(i);
+        }
+        return -1;
+    };
+    std::vector<int> first;
+    for (const auto& p : ps->particles()) first.push_back(colour_of(p));
+    for (int c = 0; c < 3; ++c) EXPECT_NE(std::count(first.begin(), first.end(), c), 0) << c;
+    EXPECT_EQ(std::count(first.begin(), first.end(), -1), 0);
+    // Late in life the alpha fades but each particle keeps the colour it was sent out with.
+    h.run_seconds(0.75f);
+    ASSERT_FALSE(ps->particles().empty());
+    for (std::size_t i = 0; i < ps->particles().size(); ++i) {
+        EXPECT_EQ(colour_of(ps->particles()[i]), first[i]);
+        EXPECT_LT(ps->particles()[i].color.a, 1.0f);
+    }
 }
 
 TEST(Particles, OnAnInterfaceElementBurstFromItsCentreOverTheInterface) {
