@@ -106,6 +106,13 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         error = "cannot start in scene \"" + scene + "\" (see the log above)";
         return false;
     }
+    if (options.autoplay) {
+        AutoplayOptions autoplay;
+        autoplay.seed = options.seed.value_or(0);
+        autoplay.trips = options.trips;
+        autoplay.child_pace = !options.headless;
+        autoplay_ = std::make_unique<Autoplayer>(*world_, autoplay);
+    }
     last_time_ = world_->backend().real_time();
     return true;
 }
@@ -115,8 +122,9 @@ bool GameLoop::frame() {
     const double cpu_start = thread_cpu_ms();
     if (!world_->backend().pump_events(world_->input())) return false;
     if (script_) script_->feed(*world_, frames_);
+    if (autoplay_) autoplay_->before_frame();
     double now;
-    float dt;
+    float dt = 1.0f / 60.0f;
     if (sdl_ && !script_) {
         now = world_->backend().real_time();
         dt = static_cast<float>(now - last_time_);
@@ -124,10 +132,17 @@ bool GameLoop::frame() {
         world_->tick(dt, now);
     } else {
         // Headless and scripted frames keep a steady 60 per second of game time.
-        world_->tick(1.0f / 60.0f);
+        world_->tick(dt);
     }
     ++frames_;
     const double cpu_ms = thread_cpu_ms() - cpu_start;
+    if (autoplay_) {
+        autoplay_->after_frame(dt, cpu_ms);
+        if (autoplay_->done()) {
+            exit_code_ = autoplay_->exit_code();
+            return false;
+        }
+    }
     if (first_frame_ms_ < 0) {
         first_frame_ms_ =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
@@ -147,7 +162,7 @@ bool GameLoop::frame() {
     }
     if (world_->quit_requested()) return false;
     // Without a window nothing paces the loop, so it sleeps out the rest of its frame.
-    if (!sdl_ && options_.frames < 0)
+    if (!sdl_ && options_.frames < 0 && !autoplay_)
         std::this_thread::sleep_until(wall_start + std::chrono::microseconds(16667));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/autoplay/autoplayer.h"
 #include "app/input_script.h"
 #include "app/options.h"
 #include "engine/core/world.h"
@@ -27,6 +28,7 @@ class GameLoop {
     std::unique_ptr<engine::SdlBackend> sdl_;
     std::unique_ptr<engine::World> world_;
     std::optional<InputScript> script_;
+    std::unique_ptr<Autoplayer> autoplay_;
     double last_time_ = 0;
     long frames_ = 0;
     int exit_code_ = 0;

@@ -28,6 +28,9 @@ const char* usage_text() {
            "  --stats             print frame-time figures when the program ends\n"
            "  --script FILE       play scripted taps and drags; frames then advance by a fixed\n"
            "                      1/60 s, so a run repeats exactly\n"
+           "  --autoplay          the game plays itself by touch; a real touch or key takes\n"
+           "                      over; with --headless it runs flat out and reports each trip\n"
+           "  --trips K           with --autoplay: play K trips (default 1; 0: no end)\n"
            "  --help              show this text\n"
            "\n"
            "A script has one command per line; '#' starts a comment. Frames count from 0,\n"
@@ -102,6 +105,11 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
             const char* v = value();
             if (!v || !*v) return needs("a file name");
             o.script = v;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--trips") {
+            const char* v = value();
+            if (!v || !parse_number(v, o.trips) || o.trips < 0) return needs("a number, 0 or more");
         } else if (a == "--stats") {
             o.stats = true;
         } else {
@@ -111,5 +119,6 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
     if (!o.screenshot.empty() && o.frames < 0) return "--screenshot needs --frames N";
     if (!o.screenshot.empty() && o.headless)
         return "--screenshot needs a window (leave out --headless)";
+    if (o.autoplay && !o.script.empty()) return "--autoplay and --script both want the finger";
     return std::nullopt;
 }

@@ -19,6 +19,8 @@ struct ProgramOptions {
     std::filesystem::path screenshot;
     bool stats = false;            // print frame-time figures at exit
     std::filesystem::path script;  // scripted touches; frames then advance by a fixed 1/60 s
+    bool autoplay = false;         // the game plays itself by touch (a demo, a bot)
+    long trips = 1;                // with autoplay: trips to play; 0 plays on until stopped
     bool help = false;
 };
 

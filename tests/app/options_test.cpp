@@ -26,6 +26,12 @@ TEST(ProgramOptionsLine, ValuesAreTakenAndAnOptionIsNeverAValue) {
     EXPECT_EQ(o.frames, 60);
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.data_dir, "saves");
+    EXPECT_FALSE(o.autoplay);
+    EXPECT_EQ(o.trips, 1);
+    ProgramOptions endless;
+    ASSERT_EQ(parse({"--autoplay", "--trips", "0"}, endless), std::nullopt);
+    EXPECT_TRUE(endless.autoplay);
+    EXPECT_EQ(endless.trips, 0);
 
     const struct {
         std::vector<std::string> words;
@@ -38,6 +44,8 @@ TEST(ProgramOptionsLine, ValuesAreTakenAndAnOptionIsNeverAValue) {
         {{"--data-dir", "--seed", "1"}, "--data-dir needs a folder, not the option --seed"},
         {{"--seed"}, "--seed needs a whole number"},
         {{"--frames", "-3"}, "--frames needs a positive number"},
+        {{"--trips", "-1"}, "--trips needs a number, 0 or more"},
+        {{"--autoplay", "--script", "taps.txt"}, "--autoplay and --script both want the finger"},
         {{"--window", "big"}, "--window needs a size like 1024x768"},
         {{"--colour"}, "unknown option --colour"},
     };

@@ -1,0 +1,151 @@
+#include "app/autoplay/autoplayer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "app/autoplay/moves.h"
+#include "engine/core/world.h"
+#include "engine/scene/scenes.h"
+#include "game/trip/scr_level_ctrl.h"
+
+namespace {
+constexpr const char* collection_scene = "Reward_Collection";
+
+// The log has no levels; the engine's and the game's bad-data lines say what went wrong in
+// these words, while the game's chatter ("inc i=3") never does.
+bool is_error_line(std::string line) {
+    std::transform(line.begin(), line.end(), line.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    for (const char* word : {"error", "failed", "cannot", "unknown", "missing", "not found"})
+        if (line.find(word) != std::string::npos) return true;
+    return false;
+}
+
+bool is_own_event(const engine::RawInputEvent& e) {
+    using Kind = engine::RawInputEvent::Kind;
+    return e.id == Finger::touch_id && e.kind != Kind::mouse_down && e.kind != Kind::mouse_move &&
+           e.kind != Kind::mouse_up && e.kind != Kind::key_down;
+}
+}  // namespace
+
+Autoplayer::Autoplayer(engine::World& world, const AutoplayOptions& options)
+    : world_(world), options_(options), choices_(options.seed) {
+    std::string error;
+    if (auto rows = read_department_table(world.assets(), &error))
+        departments_ = std::move(*rows);
+    else
+        fail("no department table: " + error);
+    log_seen_ = world_.log().lines().size();
+}
+
+void Autoplayer::before_frame() {
+    if (!in_control_ || done_) return;
+    if (!finger_.busy() && settle_ <= 0) choose_move();
+    finger_.feed(world_);
+}
+
+void Autoplayer::choose_move() {
+    auto strategy = move_table().find(scene_);
+    if (strategy == move_table().end()) {
+        if (!warned_unknown_ && !scene_.empty())
+            std::printf("autoplay: no moves for scene \"%s\" yet; waiting for it to move on\n",
+                        scene_.c_str());
+        warned_unknown_ = true;
+        return;
+    }
+    MoveContext context(world_, choices_, departments_);
+    std::optional<Move> move = strategy->second(context);
+    if (!move) return;
+    if (move->kind == Move::Kind::drag)
+        finger_.drag(move->from, move->to, 8);
+    else
+        finger_.tap(move->from);
+    // A child looks before the next touch; headless only waits what the game needs.
+    settle_ = move->settle_seconds * (options_.child_pace ? 1.6f : 1.0f);
+}
+
+void Autoplayer::after_frame(float dt, double frame_ms) {
+    if (done_) return;
+    if (in_control_) {
+        for (const engine::RawInputEvent& e : world_.input().frame_events()) {
+            if (is_own_event(e)) continue;
+            in_control_ = false;
+            finger_.lift(world_);
+            std::printf("autoplay: a real touch took over in \"%s\"\n", scene_.c_str());
+            return;
+        }
+    }
+    clock_ += dt;
+    ++trip_frames_;
+    if (!finger_.busy()) settle_ -= dt;
+
+    const auto& lines = world_.log().lines();
+    // The kept lines are capped; when the cap drops old ones only the newest can be new.
+    if (log_seen_ > lines.size()) log_seen_ = 0;
+    for (std::size_t i = log_seen_; i < lines.size(); ++i)
+        if (is_error_line(lines[i])) {
+            fail("error in the log: " + lines[i]);
+            return;
+        }
+    log_seen_ = lines.size();
+
+    if (frame_ms > options_.longest_frame_ms) {
+        fail("a frame took " + std::to_string(static_cast<long>(frame_ms)) + " ms");
+        return;
+    }
+    const std::string& scene = world_.scenes().active_scene_name();
+    if (scene != scene_) {
+        scene_reached(scene);
+        return;
+    }
+    since_scene_change_ += dt;
+    // A scene without moves gets a short while to move on by itself (a timer, a loader).
+    const bool playable = move_table().count(scene_) > 0;
+    const float limit = playable ? options_.stall_seconds : options_.unplayable_seconds;
+    if (since_scene_change_ > limit)
+        fail(std::string(playable ? "stalled" : "cannot play this scene") +
+             ": no scene change for " + std::to_string(static_cast<int>(limit)) + " s");
+}
+
+void Autoplayer::scene_reached(const std::string& scene) {
+    const std::string left = scene_;
+    scene_ = scene;
+    since_scene_change_ = 0;
+    warned_unknown_ = false;
+    settle_ = 0.5f;
+    std::printf("autoplay: trip %ld, frame %ld: %s\n", trip_, trip_frames_, scene.c_str());
+    // A trip ends when the toy collection hands the child back to the store.
+    if (left == collection_scene) {
+        end_trip("done");
+        if (options_.trips > 0 && trip_ > options_.trips) done_ = true;
+    }
+}
+
+void Autoplayer::end_trip(const char* how) {
+    int departments = 0, listed = 0;
+    std::size_t goods = 0;
+    if (const scr_level_ctrl* trip = scr_level_ctrl::find(world_)) {
+        for (const lvlDetails& d : trip->lvl_details) {
+            listed += d.active;
+            departments += d.active && d.finish;
+        }
+        goods = trip->cart_item.size();
+    }
+    const std::string gift = world_.settings().get_string("gift");
+    std::printf(
+        "autoplay: trip %ld %s in \"%s\": departments %d of %d, goods %zu, toy %s, frames %ld, "
+        "%.1f s of game time\n",
+        trip_, how, scene_.c_str(), departments, listed, goods,
+        gift.empty() ? "none" : gift.c_str(), trip_frames_, clock_ - trip_started_);
+    ++trip_;
+    trip_frames_ = 0;
+    trip_started_ = clock_;
+}
+
+void Autoplayer::fail(const std::string& why) {
+    std::printf("autoplay: %s (scene \"%s\")\n", why.c_str(), scene_.c_str());
+    end_trip("stopped");
+    done_ = true;
+    exit_code_ = 1;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The game playing itself: each frame it reads the scene, picks the move a child would make
+// from the move table and lays it out as touches on the ordinary input path. It reports the
+// scenes it reaches and each trip, and gives up with a clear line when the game stalls.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/finger.h"
+#include "game/department/department_table.h"
+
+namespace engine {
+class World;
+}
+
+struct AutoplayOptions {
+    std::uint32_t seed = 0;
+    long trips = 1;                 // 0: no end
+    bool child_pace = false;        // on screen: pauses a parent can follow
+    float stall_seconds = 90;       // game time without a scene change that counts as a stall
+    float unplayable_seconds = 10;  // the same for a scene the move table lacks
+    double longest_frame_ms = 2000;
+};
+
+class Autoplayer {
+  public:
+    Autoplayer(engine::World& world, const AutoplayOptions& options);
+
+    // Before the frame's tick: the next touch event, if the player holds the finger.
+    void before_frame();
+    // After the tick: scene changes, log lines, stalls, and real input taking over.
+    void after_frame(float dt, double frame_ms);
+
+    // The run is over: every trip played, or a failure.
+    bool done() const { return done_; }
+    int exit_code() const { return exit_code_; }
+    // False once a real touch or key took over.
+    bool in_control() const { return in_control_; }
+    const Finger& finger() const { return finger_; }
+
+  private:
+    void choose_move();
+    void scene_reached(const std::string& scene);
+    void end_trip(const char* how);
+    void fail(const std::string& why);
+
+    engine::World& world_;
+    AutoplayOptions options_;
+    std::mt19937 choices_;
+    std::vector<DepartmentRow> departments_;
+    Finger finger_;
+    std::string scene_;
+    bool warned_unknown_ = false;
+    float since_scene_change_ = 0;
+    float settle_ = 0;
+    double clock_ = 0;
+    long trip_ = 1;
+    long trip_frames_ = 0;
+    double trip_started_ = 0;
+    std::size_t log_seen_ = 0;
+    bool in_control_ = true;
+    bool done_ = false;
+    int exit_code_ = 0;
+};

@@ -1,0 +1,40 @@
+#include "app/autoplay/moves.h"
+
+#include "app/screen_point.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+
+engine::Object* MoveContext::active(std::string_view name) {
+    return world_.find(name);
+}
+
+std::optional<Move> MoveContext::tap(const engine::Object& object, float settle_seconds) {
+    const std::optional<engine::Vec2> at = screen_point_of(world_, object);
+    if (!at) return std::nullopt;
+    Move m;
+    m.from = m.to = *at;
+    m.what = object.name();
+    m.settle_seconds = settle_seconds;
+    return m;
+}
+
+std::optional<Move> MoveContext::tap(std::string_view name, float settle_seconds) {
+    engine::Object* o = active(name);
+    return o ? tap(*o, settle_seconds) : std::nullopt;
+}
+
+engine::Vec2 MoveContext::screen_size() {
+    return world_.backend().screen_size();
+}
+
+const std::map<std::string, SceneMoves, std::less<>>& move_table() {
+    // The intro plays on its own timer: nothing to touch, but a scene the player knows.
+    static const std::map<std::string, SceneMoves, std::less<>> table = {
+        {"0_IntroScene", [](MoveContext&) -> std::optional<Move> { return std::nullopt; }},
+        {"0_PlayGameScene", title_moves},
+        {"Cart_Selection+MainLevel", floor_moves},
+        {"Level_Toys", shelf_moves},
+        {"Level_DailyProducts", shelf_moves},
+    };
+    return table;
+}
