@@ -151,7 +151,10 @@ bool GameLoop::frame() {
         loop_wall_start_ = std::chrono::steady_clock::now();
         loop_process_cpu_start_ = process_cpu_ms();
     }
-    if (options_.stats) cpu_frame_ms_.push_back(cpu_ms);
+    if (options_.stats) {
+        cpu_frame_ms_.push_back(cpu_ms);
+        record_frame_trace();
+    }
     if (options_.frames > 0 && frames_ >= options_.frames) {
         if (!options_.screenshot.empty() && sdl_ && !sdl_->save_screenshot(options_.screenshot)) {
             std::fprintf(stderr, "minimart: could not save %s\n",
@@ -165,6 +168,32 @@ bool GameLoop::frame() {
     if (!sdl_ && options_.frames < 0 && !autoplay_)
         std::this_thread::sleep_until(wall_start + std::chrono::microseconds(16667));
     return true;
+}
+
+void GameLoop::record_frame_trace() {
+    frame_end_ms_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
+            .count());
+    const std::string& scene = world_->scenes().active_scene_name();
+    if (scene_changes_.empty() || scene_changes_.back().second != scene)
+        scene_changes_.emplace_back(frames_ - 1, scene);
+    if (sdl_) {
+        if (sdl_->take_press())
+            press_frame_end_epoch_ms_.push_back(
+                std::chrono::duration<double, std::milli>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count());
+    }
+}
+
+void GameLoop::print_frame_trace() const {
+    for (const auto& [frame, scene] : scene_changes_)
+        std::printf("scene from frame %ld: %s\n", frame, scene.c_str());
+    std::printf("frame ends (ms):");
+    for (double ms : frame_end_ms_) std::printf(" %.1f", ms);
+    std::printf("\nframes that handled a press end at (ms since the epoch):");
+    for (double ms : press_frame_end_epoch_ms_) std::printf(" %.1f", ms);
+    std::printf("\n");
 }
 
 void GameLoop::finish() {
@@ -189,6 +218,7 @@ void GameLoop::finish() {
             std::printf(", %ld of %ld frames repeated the one before (not painted)",
                         sdl_->frames_repeated(), sdl_->frames_presented());
         std::printf("\n");
+        print_frame_trace();
     }
     world_.reset();
     sdl_.reset();

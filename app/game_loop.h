@@ -37,4 +37,13 @@ class GameLoop {
     double first_frame_ms_ = -1;
     std::chrono::steady_clock::time_point loop_wall_start_;
     double loop_process_cpu_start_ = 0;
+    // With --stats, for the whole-program bench: when each frame ended (milliseconds from the
+    // program's start), the frames on which a new scene was active, and the wall-clock
+    // time (milliseconds since the epoch) at the end of each frame that handled a press, which
+    // the bench matches with the times it clicked.
+    std::vector<double> frame_end_ms_;
+    std::vector<std::pair<long, std::string>> scene_changes_;
+    std::vector<double> press_frame_end_epoch_ms_;
+    void record_frame_trace();
+    void print_frame_trace() const;
 };

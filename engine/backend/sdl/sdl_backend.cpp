@@ -115,6 +115,11 @@ bool SdlBackend::pump_events(Input& input) {
                 texts_->clear_textures();
                 last_frame_->forget();
                 break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_FINGERDOWN:
+                press_unreported_ = true;
+                input_->handle(event, pixels, window, input);
+                break;
             default:
                 input_->handle(event, pixels, window, input);
                 break;
@@ -177,6 +182,10 @@ bool SdlBackend::is_sound_playing(SoundId sound) const {
 }
 void SdlBackend::set_sound_volume(SoundId sound, float volume) {
     audio_->set_volume(sound, volume);
+}
+
+bool SdlBackend::take_press() {
+    return std::exchange(press_unreported_, false);
 }
 
 double SdlBackend::real_time() const {

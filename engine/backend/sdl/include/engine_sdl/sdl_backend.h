@@ -72,6 +72,9 @@ class SdlBackend final : public Backend {
     // Frames shown so far, and how many of them repeated the one before and were not painted.
     long frames_presented() const { return frames_presented_; }
     long frames_repeated() const { return frames_repeated_; }
+    // Whether a press came since the last call: the whole-program bench asks after each frame
+    // to time a press's way to the screen.
+    bool take_press();
 
   private:
     explicit SdlBackend(SdlBackendOptions options);
@@ -95,6 +98,7 @@ class SdlBackend final : public Backend {
     long frames_presented_ = 0;
     long frames_repeated_ = 0;
     std::uint64_t start_counter_ = 0;
+    bool press_unreported_ = false;
     bool capture_failure_logged_ = false;
 };
 

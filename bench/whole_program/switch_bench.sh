@@ -1,0 +1,51 @@
+#!/bin/sh
+# Scene switches and taps, measured on the release build under a virtual display at 1024x768:
+#   - door to department and back (door_and_back.script on the store floor, seed 7): for each
+#     switch the wall time from the tap to the new scene's first frame, the part of it beyond
+#     the 60 Hz frames the walk, party and loader animate in, and the longest frame on the way;
+#   - from a click (the time just before xdotool sends it) to the end of the first frame
+#     that handled a press, in a still scene (test_screen) and a busy
+#     one (bench_screen), with real clicks from xdotool.
+# Usage: bench/whole_program/switch_bench.sh [build folder, default build/release]
+# BENCH_RUNS (default 3) runs of each; figures are medians over all of them.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${1:-$root/build/release}
+program=$build/app/minimart
+runs=${BENCH_RUNS:-3}
+cores=${BENCH_CORES:-0,1}
+
+for tool in xvfb-run xdotool taskset python3; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "switch_bench: needs $tool" >&2; exit 1; }
+done
+[ -x "$program" ] || { echo "switch_bench: no $program (cmake --preset release && cmake --build --preset release)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+echo "machine: $(nproc) cores, running on cores $cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+
+run=1
+while [ "$run" -le "$runs" ]; do
+    taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24" \
+        "$program" --scene "Cart_Selection+MainLevel" --seed 7 --window 1024x768 --frames 2000 \
+        --data-dir "$work/switch$run.data" --script "$here/door_and_back.script" --stats \
+        >"$work/switch$run.out" 2>"$work/switch$run.log"
+    # Clicks twice a second at the middle of the window, after the scene has started.
+    for scene in test_screen bench_screen; do
+        taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+            "$1" --scene "$2" --frames 900 --window 1024x768 --data-dir "$3.data" --stats >"$3.out" 2>"$3.log" &
+            sleep 4
+            i=0; while [ $i -lt 16 ]; do
+                date +%s%N >>"$3.clicks"; xdotool mousemove 512 384 click 1; sleep 0.47; i=$((i + 1))
+            done
+            wait' sh "$program" "$scene" "$work/$scene$run"
+    done
+    run=$((run + 1))
+done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 "$here/switch_bench.py" switch "$work"/switch*.out
+python3 "$here/switch_bench.py" taps "still scene (test_screen)" "$work"/test_screen?.out
+python3 "$here/switch_bench.py" taps "busy scene (bench_screen)" "$work"/bench_screen?.out
