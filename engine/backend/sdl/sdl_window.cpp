@@ -133,15 +133,24 @@ void SdlWindow::wait_for_next_frame(bool presented) {
         next_frame_counter_ = now + frame;
         return;
     }
+    bool woken_by_event = false;
     if (now < next_frame_counter_) {
         const Uint64 milliseconds = (next_frame_counter_ - now) * 1000 / frequency;
-        if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+        // A still frame waits for input rather than sleeping, so that a tap is handled and
+        // shown at once instead of after the rest of the frame; the event stays queued for the
+        // next frame's pump. Drawn frames keep the steady pace.
+        if (!presented)
+            woken_by_event = SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 1;
+        else if (milliseconds > 0)
+            SDL_Delay(static_cast<Uint32>(milliseconds));
     }
     // Pace from the planned time, so rounding the sleep to milliseconds does not drift; but
-    // after a long stall start again from now instead of rushing frames to catch up.
+    // after a long stall, or an early wake for input, start again from now instead of rushing
+    // frames to catch up.
     const Uint64 after = SDL_GetPerformanceCounter();
-    next_frame_counter_ =
-        after > next_frame_counter_ + frame ? after + frame : next_frame_counter_ + frame;
+    next_frame_counter_ = woken_by_event || after > next_frame_counter_ + frame
+                              ? after + frame
+                              : next_frame_counter_ + frame;
 #endif
 }
 
