@@ -345,6 +345,26 @@ publish mring market/ring
 gen mprint synth 0.5 whitenoise bandpass 2400 1200 tremolo 40 80 fade q 0.02 0.5 0.15 vol 0.6
 publish mprint market/print
 
+# ---------------------------------------------------------------- candy shop and drinks
+# Sweets pouring into a pack: quick bright ticks over a soft rattle.
+gen cpour.rattle synth 1.4 whitenoise bandpass 4200 1500 tremolo 17 80 fade q 0.05 1.4 0.5 vol 0.5
+arp cpour.ticks bell 0.09 0.12 19 24 21 26 23 28 24 31
+mix cpour cpour.rattle cpour.ticks@0.1
+publish cpour candy/pour
+# A sparkle: a high, quick run of bells.
+arp csparkle bell 0.05 0.35 24 28 31 36
+publish csparkle candy/sparkle
+# The vending mechanism: a low whirr that winds down, then a thunk.
+gen dvend.whirr synth 1.0 sawtooth 110:70 lowpass 600 tremolo 24 60 fade q 0.05 1.0 0.3 vol 0.6
+gen dvend.thunk synth 0.25 sine 120:55 fade h 0.004 0.25 0.2
+mix dvend dvend.whirr dvend.thunk@0.9
+publish dvend drinks/vend
+# The machine's flap door: a short swish and a soft knock.
+gen ddoor.swish synth 0.3 pinknoise bandpass 1800 900 fade q 0.05 0.3 0.2 vol 0.6
+gen ddoor.knock synth 0.12 sine 300:160 fade h 0.003 0.12 0.1
+mix ddoor ddoor.swish ddoor.knock@0.22
+publish ddoor drinks/door
+
 # Children cheering: several "yay"s at different pitches and moments over a crowd rush and
 # rising squeals.
 i=0
