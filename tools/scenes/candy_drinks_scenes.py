@@ -225,7 +225,8 @@ for n in range(8):
              "tracks": [{"component": "BoxCollider2D", "property": "enabled", "keys": [key(0, False)]},
                         {"property": "position", "keys": [key(0, [sx, sy]), key(0.15, [sx, sy + 0.25]), key(1.0, list(DISPENSER))]},
                         {"property": "scale", "keys": [key(0, s), key(1.0, s * 0.8)]}],
-             "events": [ev(0, "btnBlink"), ev(0, "Vend_mec"), ev(0, "Spaw_Obj"), ev(0.2, "Trans_Sound")]},
+             "events": [ev(0, "btnBlink"), ev(0, "Vend_mec"), ev(0, "Spaw_Obj"), ev(0.1, "SeObjDeActive"),
+                        ev(0.2, "Trans_Sound")]},
             {"name": "out", "duration": 1.2,
              "tracks": [{"property": "position", "keys": [key(0, list(DISPENSER)), key(0.3, list(DISPENSER)), key(1.0, [tx, ty])]},
                         {"property": "scale", "keys": [key(0, s * 0.8), key(0.6, s * 1.2), key(1.0, s)]}],
@@ -294,6 +295,7 @@ def drinks_scene():
              "aud_pack": "/sounds/aud_pack", "scw": "/drinks_ctrl", "LevelName": "Beverages_Lvl"},
             {"type": "Btn_Blin_Sound", "Blr_panel": "/celebrate_panel",
              "Ac": ["audio/checkout/claps.ogg", "audio/checkout/claps.ogg"]},
+            {"type": "SetObjDeActive", "obj": "/drinks/glow_%d" % (n + 1)},
             {"type": "Spawn_Obj", "PreFab": "templates/drinks/sparkle.json", "parent": "/tray",
              "NewPos": [tray_spot(n)[0], tray_spot(n)[1] + 0.6, 0]}],
             children=[obj("check", [0.9, -1.1], active=False, scale=1.3, comps=[sr("art/ui/tick.svg", "Effects", 4)])]))
