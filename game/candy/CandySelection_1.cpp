@@ -19,12 +19,7 @@ void CandySelection_1::awake() {
     const game::ObjectSet* sets[] = {&Candys_1, &Candys_2, &Candys_3, &Candys_4};
     game::prepare_set(world(), *sets[drawn_], "candy: CandySelection_1");
 
-    place = world().find("Content");
-    places.clear();
-    if (place)
-        for (engine::SpriteRenderer* r :
-             place->get_components_in_children<engine::SpriteRenderer>())
-            places.emplace_back(r);
+    find_list_pictures(world(), place, places);
 }
 
 void CandySelection_1::start() {

@@ -12,12 +12,7 @@ void PopUpPanelAddTheList::describe(engine::ClassBuilder<PopUpPanelAddTheList>& 
 }
 
 void PopUpPanelAddTheList::awake() {
-    place = world().find("Content");
-    places.clear();
-    if (place)
-        for (engine::SpriteRenderer* r :
-             place->get_components_in_children<engine::SpriteRenderer>())
-            places.emplace_back(r);
+    find_list_pictures(world(), place, places);
 }
 
 void PopUpPanelAddTheList::start() {

@@ -19,8 +19,9 @@ void SCW_Candy::start() {
 }
 
 void SCW_Candy::closing_steps() {
-    if (obj) obj->set_active(true);
+    // The goods first: the way back may start loading the floor as it shows.
     fn_passToCart(sprCandy, 0.15f, aud_pack ? aud_pack->clip : nullptr);
+    if (obj) obj->set_active(true);
 }
 
 void SCW_Candy::fn_passToCart(const engine::Sprite* spr, float size, const engine::AudioClip* aud) {

@@ -50,3 +50,13 @@ void fn_addOtherLevels(engine::World& world, const std::vector<engine::Ref<engin
                        std::string_view thisLevel) {
     fill_other_levels(world, places, thisLevel);
 }
+
+void find_list_pictures(engine::World& world, engine::Ref<engine::Object>& place,
+                        std::vector<engine::Ref<engine::SpriteRenderer>>& places) {
+    place = world.find("Content");
+    places.clear();
+    if (place)
+        for (engine::SpriteRenderer* r :
+             place->get_components_in_children<engine::SpriteRenderer>())
+            places.emplace_back(r);
+}

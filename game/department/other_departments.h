@@ -16,6 +16,10 @@
 void fn_addOtherLevels(engine::World& world,
                        const std::vector<engine::Ref<engine::SpriteRenderer>>& places,
                        std::string_view thisLevel);
+// The department list "Content" (found among active objects) and its pictures in hierarchy
+// order, for the fill above; `place` is left empty and `places` cleared without a list.
+void find_list_pictures(engine::World& world, engine::Ref<engine::Object>& place,
+                        std::vector<engine::Ref<engine::SpriteRenderer>>& places);
 // The same for a list made of interface images.
 void fn_addOtherLevels(engine::World& world, const std::vector<engine::Ref<engine::Image>>& places,
                        std::string_view thisLevel);
