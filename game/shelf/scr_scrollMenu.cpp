@@ -1,5 +1,7 @@
 #include "game/shelf/scr_scrollMenu.h"
 
+#include <algorithm>
+
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
 
@@ -29,10 +31,25 @@ void scr_scrollMenu::start() {
     panel->set_position({panel_x_for(world().scenes().active_scene_name()), at.y, 0});
 }
 
+float scr_scrollMenu::rise_limit() const {
+    bool any = false;
+    float top = 0, lowest = 0;
+    for (const auto& row : object().children()) {
+        if (!row->active_self()) continue;
+        const float y = row->transform.position.y;
+        top = any ? std::max(top, y) : y;
+        lowest = any ? std::min(lowest, y) : y;
+        any = true;
+    }
+    return top - lowest;
+}
+
 void scr_scrollMenu::update() {
     const float dt = world().clock().delta_time();
     if (scroll == "up") {
-        object().transform.position.y += c_speed * dt;
+        // Rows hidden by the list fill do not count, so only what is shown can be scrolled to.
+        float& y = object().transform.position.y;
+        y = std::min(y + c_speed * dt, std::max(y, pos_Y + rise_limit()));
     } else if (scroll == "down") {
         object().transform.position.y -= c_speed * dt;
         if (object().transform.position.y <= pos_Y) scroll.clear();

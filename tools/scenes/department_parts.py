@@ -32,6 +32,8 @@ write("camera", obj("Main Camera", [0, 0, -10], tag="MainCamera",
 # fill and the shelf games read them in. A trip has five other departments at most.
 OTHER_ROWS = 5
 OWN_TOP, OWN_STEP, OTHER_STEP = 3.75, 1.3, 1.1
+# The centre of the list slot's box (art/ui/list_slot.svg: x 210 to 278 of 300) from its middle.
+BOX_X = 0.94
 inside = {"mask_interaction": "inside"}
 
 
@@ -39,7 +41,7 @@ def own_row(i):
     return obj(f"row_{i}", [0, round(OWN_TOP - OWN_STEP * i, 3)], scale=0.75,
                comps=[sr("art/ui/list_slot.svg", "Cart", 1, **inside)], children=[
         obj("item", [-0.42, 0], scale=0.7, comps=[sr(None, "Cart", 2, **inside)]),
-        obj(f"tick_{i}", [0.75, 0], scale=0.6, comps=[
+        obj(f"tick_{i}", [BOX_X, 0], scale=0.6, comps=[
             sr("art/ui/tick.svg", "Cart", 3, **inside),
             {"type": "AudioSource", "clip": "audio/shelf/tick.ogg"},
             {"type": "ParticleSystem", "sprite": "art/fx/star.svg", "color": "#ffd84a", "count": 14,
@@ -50,7 +52,7 @@ def other_row(n, y):
     return obj(f"panel_{n}", [0, round(y, 3)], scale=0.6,
                comps=[sr("art/ui/list_slot.svg", "Cart", 1, **inside)], children=[
         obj("slot", [-0.45, 0], scale=0.7, comps=[sr(None, "Cart", 2, **inside)]),
-        obj(f"check_{n}", [0.75, 0], scale=0.8, comps=[sr("art/ui/check_mark.svg", "Cart", 3, **inside)])])
+        obj(f"check_{n}", [BOX_X, 0], scale=0.8, comps=[sr("art/ui/check_mark.svg", "Cart", 3, **inside)])])
 
 
 def list_board(own):

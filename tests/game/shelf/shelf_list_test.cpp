@@ -101,7 +101,10 @@ void list_scenes(testing_support::ScratchContent& dir, const std::vector<std::st
         dir.write("scenes/" + names[i] + ".json", R"({"objects": [
           {"name": "board", "position": [3, 1.5, 2], "children": [
             {"name": "view", "position": [1, 0], "children": [
-              {"name": "Content", "position": [0, 0.5], "components": [{"type": "scr_scrollMenu"}]}]}]}]})");
+              {"name": "Content", "position": [0, 0.5], "components": [{"type": "scr_scrollMenu"}],
+               "children": [{"name": "row_0", "position": [0, 3]}, {"name": "row_1", "position": [0, 1]},
+                            {"name": "panel_2", "position": [0, -1]},
+                            {"name": "panel_3", "position": [0, -3], "active": false}]}]}]}]})");
     }
     dir.write("scenes/build_list.json", list + "]}");
 }
@@ -131,7 +134,9 @@ TEST(ShelfList, ThePanelStandsWhereItsSceneWantsItKeepingItsHeight) {
     }
 }
 
-TEST(ShelfList, ScrollsUpWithoutLimitAndBackDownToItsRestingHeight) {
+// The list rises until its lowest shown row (panel_2; panel_3 is hidden) stands where its
+// top row rests: 3 - (-1) = 4 above its resting height, so it never leaves the board.
+TEST(ShelfList, ScrollsUpToItsLowestShownRowAndBackDownToItsRestingHeight) {
     testing_support::ScratchContent dir;
     list_scenes(dir, {"Level_Toys"});
     testing_support::Harness h(1, dir.root());
@@ -141,10 +146,13 @@ TEST(ShelfList, ScrollsUpWithoutLimitAndBackDownToItsRestingHeight) {
     engine::Object& content = *h->find("Content");
     auto* list = content.get_component<scr_scrollMenu>();
     ASSERT_TRUE(engine::call_operation(*list, "btn_scrollUp", {}));
+    h.run_seconds(0.5f);
+    EXPECT_NEAR(content.transform.position.y, 0.5f + 2.5f, 0.1f) << "rising at 5 a second";
     h.run_seconds(3);
-    EXPECT_NEAR(content.transform.position.y, 0.5f + 15, 0.1f);
+    EXPECT_FLOAT_EQ(content.transform.position.y, 0.5f + 4);
+    EXPECT_EQ(list->scroll, "up");
     ASSERT_TRUE(engine::call_operation(*list, "btn_scrollDown", {}));
-    h.run_seconds(2.9f);
+    h.run_seconds(0.7f);
     EXPECT_EQ(list->scroll, "down");
     h.run_seconds(0.2f);
     EXPECT_TRUE(list->scroll.empty());
