@@ -84,6 +84,10 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         sdl_ = engine::SdlBackend::create(sdl, error);
         if (!sdl_) return false;
         world_options.backend = sdl_.get();
+        if (options.autoplay) {
+            finger_overlay_ = std::make_unique<FingerOverlay>(*sdl_);
+            world_options.backend = finger_overlay_.get();
+        }
     }
     if (!options.script.empty()) {
         script_ = InputScript::load(options.script, error);
@@ -112,6 +116,9 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         autoplay.trips = options.trips;
         autoplay.child_pace = !options.headless;
         autoplay_ = std::make_unique<Autoplayer>(*world_, autoplay);
+        if (finger_overlay_)
+            finger_overlay_->follow(autoplay_.get(),
+                                    world_->assets().sprite("art/ui/autoplay_finger.svg"));
     }
     last_time_ = world_->backend().real_time();
     return true;

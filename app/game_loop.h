@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/autoplay/autoplayer.h"
+#include "app/autoplay/finger_overlay.h"
 #include "app/input_script.h"
 #include "app/options.h"
 #include "engine/core/world.h"
@@ -26,6 +27,7 @@ class GameLoop {
   private:
     ProgramOptions options_;
     std::unique_ptr<engine::SdlBackend> sdl_;
+    std::unique_ptr<FingerOverlay> finger_overlay_;  // on screen, while the game plays itself
     std::unique_ptr<engine::World> world_;
     std::optional<InputScript> script_;
     std::unique_ptr<Autoplayer> autoplay_;

@@ -22,10 +22,19 @@ bool is_error_line(std::string line) {
     return false;
 }
 
-bool is_own_event(const engine::RawInputEvent& e) {
+// A press of a real finger, mouse button or key; the window's own pointer motion (an idle
+// mouse, a pointer entering the window) is no one taking over.
+bool is_real_press(const engine::RawInputEvent& e) {
     using Kind = engine::RawInputEvent::Kind;
-    return e.id == Finger::touch_id && e.kind != Kind::mouse_down && e.kind != Kind::mouse_move &&
-           e.kind != Kind::mouse_up && e.kind != Kind::key_down;
+    switch (e.kind) {
+        case Kind::touch_down:
+            return e.id != Finger::touch_id;
+        case Kind::mouse_down:
+        case Kind::key_down:
+            return true;
+        default:
+            return false;
+    }
 }
 }  // namespace
 
@@ -69,7 +78,7 @@ void Autoplayer::after_frame(float dt, double frame_ms) {
     if (done_) return;
     if (in_control_) {
         for (const engine::RawInputEvent& e : world_.input().frame_events()) {
-            if (is_own_event(e)) continue;
+            if (!is_real_press(e)) continue;
             in_control_ = false;
             finger_.lift(world_);
             std::printf("autoplay: a real touch took over in \"%s\"\n", scene_.c_str());

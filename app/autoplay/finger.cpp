@@ -30,6 +30,7 @@ void Finger::feed(engine::World& world) {
     world.input().queue(e);
     position_ = e.position;
     pressed_ = e.kind != Kind::touch_up;
+    touched_ = true;
 }
 
 void Finger::lift(engine::World& world) {

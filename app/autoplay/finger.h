@@ -27,11 +27,13 @@ class Finger {
 
     bool busy() const { return next_ < planned_.size(); }
     bool pressed() const { return pressed_; }
+    bool has_touched() const { return touched_; }
     engine::Vec2 position() const { return position_; }
 
   private:
     std::vector<engine::RawInputEvent> planned_;
     std::size_t next_ = 0;
     bool pressed_ = false;
+    bool touched_ = false;
     engine::Vec2 position_;
 };
