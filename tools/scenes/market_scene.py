@@ -88,15 +88,15 @@ write("anim/market_button.json", {
                     {"from": "on", "to": "off", "when": {"Selected": True}}]})
 
 write("anim/market_printer.json", {
-    "comment": "The bill prints: a paper rises from the slot and goes; its end shows the kind's sticker and the hand.",
+    "comment": "The bill prints: a paper rises from the slot and goes; its end shows the hand, then the kind's sticker.",
     "default_state": "idle",
     "states": [{"name": "idle", "duration": 0.1, "tracks": [colour_track(alpha(0, 0))]},
                {"name": "BillAnimeUpAndHide", "duration": 1.0,
                 "tracks": [colour_track(alpha(0, 1), alpha(0.8, 1), alpha(1.0, 0)),
                            pos_track((0, (PRINT_AT[0], PRINT_AT[1] - 1.0)), (0.7, PRINT_AT))],
                 "events": [{"time": 0.0, "operation": "SetReadyPress"},
-                           {"time": 0.95, "operation": "SetActiveThtObj"},
-                           {"time": 1.0, "operation": "SetHandActive"}]}],
+                           {"time": 0.9, "operation": "SetHandActive"},
+                           {"time": 0.95, "operation": "SetActiveThtObj"}]}],
     "transitions": [{"from": "BillAnimeUpAndHide", "to": "idle"}]})
 
 HAND_FROM, HAND_TO = (PRINT_AT[0] + 0.3, PRINT_AT[1] - 0.4), (BAG_AT[0] + 0.3, BAG_AT[1] - 0.5)
