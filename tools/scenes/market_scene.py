@@ -232,7 +232,7 @@ for kind in range(1, 9):
          "BTC": ST2 + "/bags", "btpsawn": MP},
         {"type": "ChangeChildsParent", "parent": bag, "orphan": sp}]))
     bags.append(obj("bag_%d" % kind, list(BAG_OFF), scale=0.55, comps=[
-        sr(A + "bag_%s.svg" % KINDS[kind - 1], "Front", 1), aud(S + KINDS[kind - 1] + ".ogg"), anim("bag")],
+        sr(A + "bag_%s.svg" % KINDS[kind - 1], "Goods", 1), aud(S + KINDS[kind - 1] + ".ogg"), anim("bag")],
         children=[obj("sticker_spot", [0, -0.7])]))
 
 stage_machine = obj("stage_machine", active=False, children=[
