@@ -91,6 +91,7 @@ write("anim/candy_pack.json", {
          "tracks": [{"target": "arrow", "property": "position", "keys": [key(0, [0, 2.25]), key(0.6, [0, 2.55]), key(1.2, [0, 2.25])]}]},
         {"name": "pour", "duration": 0.4,
          "tracks": [{"target": "pour", "property": "active", "keys": [key(0, True)]},
+                    {"target": "arrow", "property": "active", "keys": [key(0, False)]},
                     {"component": "BoxCollider2D", "property": "enabled", "keys": [key(0, False)]}],
          "events": [ev(0, "BTN_Blink"), ev(0, "FallingSound"), ev(0.1, "Effect_Start")]},
         {"name": "filling", "duration": 3.6,
@@ -273,7 +274,8 @@ def drinks_scene():
     objects.append(obj("door", list(DISPENSER), scale=0.9, comps=[
         sr(DA + "machine_door.svg", "Front", 0), anim("drinks_door"),
         {"type": "Sound_System", "DoorOpen": "/sounds/aud_door", "Efx_Sound": "/sounds/aud_door", "Test01": "/sounds/aud_vend"}]))
-    objects.append(obj("star", [DISPENSER[0], DISPENSER[1] + 0.3], comps=[sr("art/fx/star.svg", "Effects", 5), anim("drinks_star")]))
+    objects.append(obj("star", [DISPENSER[0], DISPENSER[1] + 0.3],
+                       comps=[sr("art/fx/star.svg", "Effects", 5, color="#ffd23f"), anim("drinks_star")]))
     objects.append(obj("tray", [5.35, -3.35], scale=[0.45, 0.6], comps=[sr(DA + "drinks_tray.svg", "Goods", 0)]))
     objects.append(obj("celebrate_panel", [5.35, -2.2], active=False, scale=[1.2, 1.0],
                        comps=[sr("art/kitchen/light.svg", "Goods", -1, color=[1, 1, 0.8, 0.9])]))
