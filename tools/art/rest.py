@@ -216,7 +216,10 @@ def cloud(x, y, s):
 
 
 def title_bg():
+    # The scene is drawn on 1600 x 1000; sky, grass and pavement run on 200 more at each side, so
+    # that screens up to 2:1 wide see the street go on instead of flat bars.
     W, H = 1600, 1000
+    SIDE = 200
     defs = lin('sky', [(0, '#6fc8ff'), (1, '#d8f3ff')]) + lin('road', [(0, '#cfd6e0'), (1, '#aab4c4')])
     b = [R(0, 0, W, H, 'url(#sky)', 0, None), sun_rays(1420, 120, 16, 260, '#fff6a0', 0.5),
          C(1420, 120, 80, '#ffe14d', '#f0b400', 6)]
@@ -273,7 +276,18 @@ def title_bg():
             b.append(C(x + dx, 806, 12, c, O, 4))
     for bx, by, c in [(300, 240, '#ff5fa2'), (1300, 240, '#8bd65a'), (250, 170, '#ffd43b'), (1350, 170, '#3fa9f5')]:
         b.append(balloon(bx, by, c, 0.9))
-    svg('title/title_bg.svg', W, H, b, defs)
+    WW = W + 2 * SIDE
+    behind = [R(0, 0, WW, H, 'url(#sky)', 0, None),
+              E(0, 800, 420, 200, '#7bc84a', None), E(WW, 800, 420, 200, '#8bd65a', None)]
+    # the pavement on both sides goes over the scene's own hills, as it does in the middle
+    sides = []
+    for x0 in (0, W + SIDE):
+        sides += [R(x0, 860, SIDE, 140, 'url(#road)', 0, None), R(x0, 852, SIDE, 16, '#8a94a4', 0, None)]
+    for x in (50, WW - 50 - 80):
+        for dx, c in ((0, '#ff5fa2'), (40, '#ffd43b'), (80, '#ff7eb6')):
+            sides.append(L(x + dx, 856, x + dx, 812, '#3fa34d', 5))
+            sides.append(C(x + dx, 806, 12, c, O, 4))
+    svg('title/title_bg.svg', WW, H, behind + [G(b, SIDE, 0)] + sides, defs)
 
 
 def logo():
