@@ -59,3 +59,4 @@ const std::map<std::string, SceneMoves, std::less<>>& move_table();
 std::optional<Move> title_moves(MoveContext& c);
 std::optional<Move> floor_moves(MoveContext& c);
 std::optional<Move> shelf_moves(MoveContext& c);
+std::optional<Move> checkout_moves(MoveContext& c);

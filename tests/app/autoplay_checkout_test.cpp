@@ -1,0 +1,72 @@
+// The self-playing game at the end of a trip: with the departments it cannot play yet
+// finished for it, it plays the toys, rides the billing walk, scans every good, pays by
+// card and PIN and takes the prize ticket on to the wheel, by touch alone.
+#include <gtest/gtest.h>
+
+#include "app/autoplay/autoplayer.h"
+#include "game/trip/scr_level_ctrl.h"
+#include "tests/support/store_driver.h"
+
+namespace {
+
+constexpr std::uint32_t seed = 2;  // from the title, lists the toys
+
+// Frames until `done` or the player stops; false when the limit is hit or the player failed.
+template <class Done>
+bool play_until(testing_support::StoreDriver& store, Autoplayer& player, Done&& done, int limit) {
+    for (int frame = 0; frame < limit && !player.done(); ++frame) {
+        if (done()) return true;
+        player.before_frame();
+        store.harness().step();
+        player.after_frame(testing_support::Harness::frame_time, 0);
+    }
+    return done() && player.exit_code() == 0;
+}
+
+TEST(AutoplayCheckout, FromTheToysThroughTheTillToTheWheel) {
+    testing_support::StoreDriver store(seed);
+    engine::World& w = store.world();
+    ASSERT_TRUE(w.scenes().load_now("0_PlayGameScene"));
+    AutoplayOptions options;
+    options.seed = seed;
+    Autoplayer player(w, options);
+
+    ASSERT_TRUE(play_until(
+        store, player,
+        [&] {
+            engine::Object* arrows = w.find("Button_R");
+            return store.in_scene("Cart_Selection+MainLevel") && arrows;
+        },
+        testing_support::frames(30)))
+        << "the cart was never chosen";
+    scr_level_ctrl& trip = *scr_level_ctrl::find(w);
+    const engine::Sprite* milk = w.assets().sprite("art/daily/dp_milk.svg");
+    const engine::AudioClip* said = w.assets().clip("audio/daily/milk.ogg");
+    bool toys_listed = false;
+    for (const lvlDetails& d : trip.lvl_details) {
+        const std::string level(scr_level_ctrl::level_name_of(d));
+        if (!d.active) continue;
+        if (level == "Level--6---TOYS100")
+            toys_listed = true;
+        else
+            ASSERT_TRUE(scr_level_ctrl::add_goods_to_cart(w, milk, 1.3f, said, level));
+    }
+    ASSERT_TRUE(toys_listed) << "the seed no longer lists the toys";
+
+    ASSERT_TRUE(play_until(
+        store, player, [&] { return store.in_scene("Level_Billing"); },
+        testing_support::frames(120)))
+        << "the toys and the billing walk did not lead to the checkout; stopped in "
+        << w.scenes().active_scene_name();
+    EXPECT_EQ(trip.cart_item.size(), 7u) << "five stand-in goods and the two toys";
+    ASSERT_TRUE(play_until(
+        store, player,
+        [&] { return store.in_scene("reward") || store.harness().logged("scenes/reward.json"); },
+        testing_support::frames(90)))
+        << "the checkout was not paid; stopped in " << w.scenes().active_scene_name();
+    EXPECT_EQ(store.harness().times_played("audio/checkout/total_90.ogg"), 1)
+        << "every good scanned once";
+    EXPECT_GE(store.harness().times_played("audio/checkout/claps.ogg"), 1) << "ticket taken";
+}
+
+}  // namespace
