@@ -222,8 +222,13 @@ void GameLoop::finish() {
                         wall_ms / 1e3,
                         100.0 * (process_cpu_ms() - loop_process_cpu_start_) / wall_ms);
         if (sdl_)
-            std::printf(", %ld of %ld frames repeated the one before (not painted)",
-                        sdl_->frames_repeated(), sdl_->frames_presented());
+            std::printf(
+                ", %ld of %ld frames repeated the one before (not painted); sprite "
+                "textures %.1f MB at most, %.1f MB at the end, %d rasterised",
+                sdl_->frames_repeated(), sdl_->frames_presented(),
+                static_cast<double>(sdl_->peak_sprite_texture_bytes()) / 1048576.0,
+                static_cast<double>(sdl_->sprite_texture_bytes()) / 1048576.0,
+                sdl_->sprite_rasterisation_count());
         std::printf("\n");
         print_frame_trace();
     }

@@ -94,26 +94,80 @@ void FramePainter::set_clip(const std::optional<SDL_Rect>& clip) {
     current_clip_ = clip;
 }
 
+namespace {
+// Whether the convex quad holds every corner of the rectangle (its edges included).
+bool quad_covers(const std::array<Vec2, 4>& quad, const SDL_Rect& area) {
+    const float left = static_cast<float>(area.x), top = static_cast<float>(area.y);
+    const float right = left + static_cast<float>(area.w),
+                bottom = top + static_cast<float>(area.h);
+    constexpr float edge_tolerance = 0.01f;  // pixels
+    for (const Vec2 point :
+         {Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}}) {
+        bool left_of_some = false, right_of_some = false;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vec2 from = quad[i];
+            const Vec2 edge = quad[(i + 1) % 4] - from;
+            const Vec2 to_point = point - from;
+            const float side =
+                (edge.x * to_point.y - edge.y * to_point.x) / std::max(edge.length(), 1e-6f);
+            if (side > edge_tolerance) left_of_some = true;
+            if (side < -edge_tolerance) right_of_some = true;
+        }
+        if (left_of_some && right_of_some) return false;  // outside one edge: not covered
+    }
+    return true;
+}
+}  // namespace
+
+bool FramePainter::first_item_hides(const DrawList& frame, const PixelMapping& mapping,
+                                    const SDL_Rect& area) {
+    // Copies round their target rectangle to whole pixels, which can leave an edge unpainted.
+    if (copy_rectangles_ || frame.world.empty()) return false;
+    const DrawItem& item = frame.world.front();
+    if (item.kind != DrawItem::Kind::sprite || item.sprite == nullptr || item.clip ||
+        !(item.color.a >= 1) || item.fill != FillMethod::none)
+        return false;
+    std::array<Vec2, 4> corners;
+    for (int i = 0; i < 4; ++i)
+        corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
+    if (!quad_covers(corners, area)) return false;
+    bool opaque = false;
+    return sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
+                                distance_between(corners[0], corners[3]), &opaque) != nullptr &&
+           opaque;
+}
+
 void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_height) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     current_clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
 
+    // An opaque background over the whole viewport is the frame's first paint: clearing the
+    // screen and filling the viewport under it would only cost the GPU two full-screen passes.
+    const SDL_Rect whole_screen{0, 0, pixel_width, pixel_height};
+    SDL_Rect viewport{0, 0, 0, 0};
+    std::optional<PixelMapping> camera_mapping;
+    bool background_hides_viewport = false;
     if (frame.camera) {
-        const CameraView& camera = *frame.camera;
-        const SDL_Rect viewport = viewport_pixels(camera, pixel_width, pixel_height);
+        viewport = viewport_pixels(*frame.camera, pixel_width, pixel_height);
         if (viewport.w > 0 && viewport.h > 0) {
-            const SDL_Color background = sdl_color(camera.background);
+            camera_mapping = PixelMapping::for_camera(*frame.camera, pixel_width, pixel_height);
+            background_hides_viewport = first_item_hides(frame, *camera_mapping, viewport);
+        }
+    }
+    if (!background_hides_viewport || !SDL_RectEquals(&viewport, &whole_screen)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (camera_mapping) {
+        if (!background_hides_viewport) {
+            const SDL_Color background = sdl_color(frame.camera->background);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
             SDL_RenderFillRect(renderer_, &viewport);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            const PixelMapping mapping =
-                PixelMapping::for_camera(camera, pixel_width, pixel_height);
-            for (const DrawItem& item : frame.world) paint_item(item, mapping, viewport);
         }
+        for (const DrawItem& item : frame.world) paint_item(item, *camera_mapping, viewport);
     }
 
     const Vec2 layout =

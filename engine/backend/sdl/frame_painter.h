@@ -37,6 +37,8 @@ class FramePainter {
     void paint(const DrawList& frame, int pixel_width, int pixel_height);
 
   private:
+    // Whether the frame's first world item is a fully opaque sprite over all of `area`.
+    bool first_item_hides(const DrawList& frame, const PixelMapping& mapping, const SDL_Rect& area);
     void paint_item(const DrawItem& item, const PixelMapping& mapping,
                     const std::optional<SDL_Rect>& bounds);
     void paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners,

@@ -1,5 +1,6 @@
 #include "engine_sdl/sdl_backend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -159,6 +160,7 @@ void SdlBackend::present(const DrawList& frame) {
     window_->wait_for_next_frame(true);
     sprites_->end_frame();
     texts_->end_frame();
+    peak_sprite_texture_bytes_ = std::max(peak_sprite_texture_bytes_, sprites_->texture_bytes());
 }
 
 bool SdlBackend::save_screenshot(const std::filesystem::path& png) {
@@ -208,6 +210,9 @@ bool SdlBackend::has_audio_device() const {
 }
 int SdlBackend::sprite_rasterisation_count() const {
     return sprites_->rasterisation_count();
+}
+std::size_t SdlBackend::sprite_texture_bytes() const {
+    return sprites_->texture_bytes();
 }
 
 }  // namespace engine

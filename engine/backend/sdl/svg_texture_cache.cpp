@@ -28,6 +28,29 @@ bool has_svg_extension(const std::string& path) {
     return extension == ".svg";
 }
 
+// Whether no pixel lets anything behind show through (a background can then stand in for the
+// clear under it).
+bool every_pixel_opaque(SDL_Surface& surface) {
+    if (surface.format->Amask == 0) return surface.format->palette == nullptr;
+    if (surface.format->BytesPerPixel != 4) return false;
+    const Uint32 alpha_mask = surface.format->Amask;
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & alpha_mask) != alpha_mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 float step_scale(int step) {
     return std::pow(SvgTextureCache::size_step, static_cast<float>(step));
 }
@@ -78,7 +101,8 @@ bool SvgTextureCache::learn_native_size(const std::string& path, Entry& entry) {
     return true;
 }
 
-SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& entry, int step) {
+SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& entry, int step,
+                                         bool* opaque, std::size_t& bytes) {
     SDL_RWops* stream =
         SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
     SdlSurfacePtr surface;
@@ -98,6 +122,9 @@ SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& e
         fail(path, std::string("cannot load the picture: ") + IMG_GetError());
         return nullptr;
     }
+    // Only asked for a frame's first picture; scanning every sprite would slow scene starts.
+    if (opaque) *opaque = every_pixel_opaque(*surface);
+    bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
         // Not the file's fault (out of video memory, say): log but try again next frame.
@@ -111,7 +138,7 @@ SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& e
 }
 
 SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_width,
-                                          float pixel_height) {
+                                          float pixel_height, bool* opaque) {
     Entry* entry = entry_for(sprite);
     if (entry == nullptr) return nullptr;
 
@@ -141,27 +168,63 @@ SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_widt
             best = &raster;
     }
     if (best == nullptr) {
-        SdlTexturePtr texture = rasterise(sprite.path, *entry, wanted);
+        bool texture_opaque = false;
+        std::size_t bytes = 0;
+        SdlTexturePtr texture =
+            rasterise(sprite.path, *entry, wanted, opaque ? &texture_opaque : nullptr, bytes);
         if (!texture) return nullptr;
         // rasterise() may have dropped a broken entry; it only returns a texture when it did not.
-        entry->rasters.push_back({wanted, std::move(texture), frame_});
+        entry->rasters.push_back({wanted, std::move(texture), frame_, texture_opaque, bytes});
         best = &entry->rasters.back();
     }
     best->last_used_frame = frame_;
+    if (opaque) *opaque = best->opaque;
     return best->texture.get();
 }
 
 void SvgTextureCache::end_frame() {
     ++frame_;
-    for (auto& [path, entry] : entries_) {
-        std::erase_if(entry.rasters, [this](const Raster& raster) {
-            return frame_ - raster.last_used_frame > frames_kept_unused;
-        });
+    idle_bytes_ = 0;
+    for (const auto& [path, entry] : entries_)
+        for (const Raster& raster : entry.rasters)
+            if (frame_ - raster.last_used_frame > frames_kept_unused) idle_bytes_ += raster.bytes;
+    if (idle_bytes_ > idle_budget_bytes) free_idle_over_budget();
+}
+
+void SvgTextureCache::free_idle_over_budget() {
+    // Rare (a scene's worth of textures going idle at once), so sorting here costs nothing
+    // per frame.
+    std::vector<std::pair<std::uint64_t, std::size_t>> idle;  // last used frame, bytes
+    for (const auto& [path, entry] : entries_)
+        for (const Raster& raster : entry.rasters)
+            if (frame_ - raster.last_used_frame > frames_kept_unused)
+                idle.emplace_back(raster.last_used_frame, raster.bytes);
+    std::sort(idle.begin(), idle.end());
+    // The longest idle go first, everything last drawn on the same frame together.
+    std::size_t kept = idle_bytes_;
+    std::uint64_t free_up_to = 0;
+    for (const auto& [used, bytes] : idle) {
+        if (kept <= idle_budget_bytes && used != free_up_to) break;
+        free_up_to = used;
+        kept -= bytes;
     }
+    for (auto& [path, entry] : entries_)
+        std::erase_if(entry.rasters, [&](const Raster& raster) {
+            return raster.last_used_frame <= free_up_to &&
+                   frame_ - raster.last_used_frame > frames_kept_unused;
+        });
+    idle_bytes_ = kept;
 }
 
 void SvgTextureCache::clear_textures() {
     for (auto& [path, entry] : entries_) entry.rasters.clear();
+}
+
+std::size_t SvgTextureCache::texture_bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, entry] : entries_)
+        for (const Raster& raster : entry.rasters) bytes += raster.bytes;
+    return bytes;
 }
 
 int SvgTextureCache::texture_count() const {

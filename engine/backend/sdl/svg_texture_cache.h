@@ -22,20 +22,27 @@ class SvgTextureCache {
     using LogFunction = std::function<void(const std::string&)>;
     static constexpr int max_texture_side = 2048;
     static constexpr float size_step = 1.25f;
-    // A texture not drawn for this many frames is freed.
+    // A texture not drawn for this many frames is idle. Idle textures are kept, so that a
+    // scene left for a while (the floor during a department visit) comes back without
+    // rasterising again, until together they pass the idle budget; then the longest idle go.
     static constexpr std::uint64_t frames_kept_unused = 120;
+    static constexpr std::size_t idle_budget_bytes = std::size_t{48} << 20;
 
     SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root, LogFunction log);
 
     // A texture that shows the sprite sharply at about `pixel_width` x `pixel_height` on
     // screen, or nullptr when its file is missing or broken (logged once per file).
-    SDL_Texture* texture_for(const Sprite& sprite, float pixel_width, float pixel_height);
+    // `opaque`, when given, learns whether every pixel of the texture is fully opaque; a
+    // texture first made without asking reads as not opaque.
+    SDL_Texture* texture_for(const Sprite& sprite, float pixel_width, float pixel_height,
+                             bool* opaque = nullptr);
     // Frees the textures that have not been drawn for a while.
     void end_frame();
     // Forgets every texture (after the renderer lost them); files are kept in memory.
     void clear_textures();
 
     int texture_count() const;
+    std::size_t texture_bytes() const;
     int rasterisation_count() const { return rasterisations_; }
 
   private:
@@ -43,6 +50,8 @@ class SvgTextureCache {
         int step;  // the texture is the picture scaled by size_step^step
         SdlTexturePtr texture;
         std::uint64_t last_used_frame;
+        bool opaque;
+        std::size_t bytes;
     };
     struct Entry {
         std::string bytes;  // the file, read once
@@ -54,7 +63,9 @@ class SvgTextureCache {
 
     Entry* entry_for(const Sprite& sprite);
     bool learn_native_size(const std::string& path, Entry& entry);
-    SdlTexturePtr rasterise(const std::string& path, const Entry& entry, int step);
+    SdlTexturePtr rasterise(const std::string& path, const Entry& entry, int step, bool* opaque,
+                            std::size_t& bytes);
+    void free_idle_over_budget();
     void fail(const std::string& path, const std::string& reason);
 
     SDL_Renderer* renderer_;
@@ -63,6 +74,7 @@ class SvgTextureCache {
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> failed_paths_;
     std::uint64_t frame_ = 0;
+    std::size_t idle_bytes_ = 0;  // as of the last end_frame
     int rasterisations_ = 0;
 };
 

@@ -69,6 +69,9 @@ class SdlBackend final : public Backend {
     bool vsync_active() const;
     bool has_audio_device() const;
     int sprite_rasterisation_count() const;
+    // Bytes of the sprite textures held now, and the most held at once at the end of a frame.
+    std::size_t sprite_texture_bytes() const;
+    std::size_t peak_sprite_texture_bytes() const { return peak_sprite_texture_bytes_; }
     // Frames shown so far, and how many of them repeated the one before and were not painted.
     long frames_presented() const { return frames_presented_; }
     long frames_repeated() const { return frames_repeated_; }
@@ -99,6 +102,7 @@ class SdlBackend final : public Backend {
     long frames_repeated_ = 0;
     std::uint64_t start_counter_ = 0;
     bool press_unreported_ = false;
+    std::size_t peak_sprite_texture_bytes_ = 0;
     bool capture_failure_logged_ = false;
 };
 
