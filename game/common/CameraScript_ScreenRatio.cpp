@@ -19,9 +19,13 @@ std::optional<float> width_fit_size(engine::Vec2 background, engine::Vec2 screen
     return (background_ratio / screen_ratio) * width_fit;
 }
 
-std::optional<float> height_fit_size(engine::Vec2 background) {
+std::optional<float> height_fit_size(engine::Vec2 background, engine::Vec2 screen) {
     if (!(background.y > 0)) return std::nullopt;
-    return background.y * 0.5f;
+    const float fit = background.y * 0.5f;
+    if (!(screen.x > 0 && screen.y > 0)) return fit;
+    const float screen_ratio = screen.x / screen.y;
+    if (screen_ratio >= narrowest_landscape) return fit;
+    return fit * narrowest_landscape / screen_ratio;
 }
 
 }  // namespace camera_fit

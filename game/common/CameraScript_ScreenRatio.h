@@ -16,8 +16,11 @@ namespace camera_fit {
 // The orthographic size that fits a background of world size `background` by its width on
 // a screen of `screen` pixels; nullopt for an empty screen or background.
 std::optional<float> width_fit_size(engine::Vec2 background, engine::Vec2 screen);
-// The same for the background's height.
-std::optional<float> height_fit_size(engine::Vec2 background);
+// The same for the background's height. On a screen narrower than 4:3 (a phone held upright)
+// the view widens to a 4:3 slice of the background's height, so the landscape picture stays
+// whole with bands above and below it instead of losing its sides.
+inline constexpr float narrowest_landscape = 4.0f / 3.0f;
+std::optional<float> height_fit_size(engine::Vec2 background, engine::Vec2 screen);
 
 }  // namespace camera_fit
 

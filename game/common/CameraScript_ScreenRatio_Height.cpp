@@ -17,6 +17,7 @@ void CameraScript_ScreenRatio_Height::update() {
     engine::Camera* camera = engine::Camera::main(world());
     if (reference == nullptr || camera == nullptr) return;
     if (auto size =
-            camera_fit::height_fit_size({reference->bounds().width, reference->bounds().height}))
+            camera_fit::height_fit_size({reference->bounds().width, reference->bounds().height},
+                                        world().backend().screen_size()))
         camera->orthographic_size = *size;
 }

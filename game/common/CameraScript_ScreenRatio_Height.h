@@ -1,6 +1,6 @@
 #pragma once
 // Sizes the main camera every frame so the reference background's height fills the
-// screen's height, whatever the screen's shape.
+// screen's height on every landscape screen; an upright screen letterboxes a 4:3 view.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite_renderer.h"

@@ -96,6 +96,8 @@ const FitCase fit_cases[] = {
     {{1920, 1080}, "bg_2x1.svg", 1, 6.328125f, 5.0f},
     // Same shapes: the width fit is the height fit.
     {{1024, 768}, "bg_4x3.svg", 1, 4.5f, 4.5f},
+    // An upright phone: the height fit widens to a 4:3 view, 4.5 * 4/3 / (9/16), letterboxed.
+    {{720, 1280}, "bg_16x9.svg", 1, 44.9492f, 10.6667f},
     // The background's world size counts, scale included: 32x18 on a 2:1 screen.
     {{2000, 1000}, "bg_16x9.svg", 2, 8.0f, 9.0f},
 };
