@@ -13,8 +13,10 @@ namespace {
 constexpr const char* collection_scene = "Reward_Collection";
 
 // The log has no levels; the engine's and the game's bad-data lines say what went wrong in
-// these words, while the game's chatter ("inc i=3") never does.
+// these words, while the game's chatter ("inc i=3") never does. A save file that is not
+// there yet is every first run, not a fault.
 bool is_error_line(std::string line) {
+    if (line.find("No such file or directory") != std::string::npos) return false;
     std::transform(line.begin(), line.end(), line.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     for (const char* word : {"error", "failed", "cannot", "unknown", "missing", "not found"})
@@ -118,35 +120,43 @@ void Autoplayer::after_frame(float dt, double frame_ms) {
 }
 
 void Autoplayer::scene_reached(const std::string& scene) {
-    const std::string left = scene_;
+    // A trip ends when the toy chart hands the child back to the store; by then the floor
+    // holds the next trip's controller, so the finished trip is not noted again.
+    const bool trip_over = scene_ == collection_scene;
+    if (!trip_over) note_trip();
+    if (trip_over) end_trip("done");
     scene_ = scene;
     since_scene_change_ = 0;
     warned_unknown_ = false;
     settle_ = 0.5f;
-    std::printf("autoplay: trip %ld, frame %ld: %s\n", trip_, trip_frames_, scene.c_str());
-    // A trip ends when the toy collection hands the child back to the store.
-    if (left == collection_scene) {
-        end_trip("done");
-        if (options_.trips > 0 && trip_ > options_.trips) done_ = true;
+    if (trip_over && options_.trips > 0 && trip_ > options_.trips) {
+        done_ = true;
+        return;
     }
+    std::printf("autoplay: trip %ld, frame %ld: %s\n", trip_, trip_frames_, scene.c_str());
+}
+
+void Autoplayer::note_trip() {
+    if (const scr_level_ctrl* trip = scr_level_ctrl::find(world_)) {
+        so_far_.departments_done = so_far_.departments_listed = 0;
+        for (const lvlDetails& d : trip->lvl_details) {
+            so_far_.departments_listed += d.active;
+            so_far_.departments_done += d.active && d.finish;
+        }
+        so_far_.goods = trip->cart_item.size();
+    }
+    std::string gift = world_.settings().get_string("gift");
+    if (!gift.empty()) so_far_.toy = std::move(gift);
 }
 
 void Autoplayer::end_trip(const char* how) {
-    int departments = 0, listed = 0;
-    std::size_t goods = 0;
-    if (const scr_level_ctrl* trip = scr_level_ctrl::find(world_)) {
-        for (const lvlDetails& d : trip->lvl_details) {
-            listed += d.active;
-            departments += d.active && d.finish;
-        }
-        goods = trip->cart_item.size();
-    }
-    const std::string gift = world_.settings().get_string("gift");
     std::printf(
         "autoplay: trip %ld %s in \"%s\": departments %d of %d, goods %zu, toy %s, frames %ld, "
         "%.1f s of game time\n",
-        trip_, how, scene_.c_str(), departments, listed, goods,
-        gift.empty() ? "none" : gift.c_str(), trip_frames_, clock_ - trip_started_);
+        trip_, how, scene_.c_str(), so_far_.departments_done, so_far_.departments_listed,
+        so_far_.goods, so_far_.toy.empty() ? "none" : so_far_.toy.c_str(), trip_frames_,
+        clock_ - trip_started_);
+    so_far_ = {};
     ++trip_;
     trip_frames_ = 0;
     trip_started_ = clock_;
@@ -154,6 +164,7 @@ void Autoplayer::end_trip(const char* how) {
 
 void Autoplayer::fail(const std::string& why) {
     std::printf("autoplay: %s (scene \"%s\")\n", why.c_str(), scene_.c_str());
+    note_trip();
     end_trip("stopped");
     done_ = true;
     exit_code_ = 1;

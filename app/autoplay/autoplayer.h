@@ -42,6 +42,7 @@ class Autoplayer {
   private:
     void choose_move();
     void scene_reached(const std::string& scene);
+    void note_trip();
     void end_trip(const char* how);
     void fail(const std::string& why);
 
@@ -55,6 +56,14 @@ class Autoplayer {
     float since_scene_change_ = 0;
     float settle_ = 0;
     double clock_ = 0;
+    // What the trip got, noted at every scene change: the trip controller goes when the wheel
+    // opens and the gift's key when the chart is left, so neither is there at the trip's end.
+    struct TripSoFar {
+        int departments_done = 0;
+        int departments_listed = 0;
+        std::size_t goods = 0;
+        std::string toy;
+    } so_far_;
     long trip_ = 1;
     long trip_frames_ = 0;
     double trip_started_ = 0;

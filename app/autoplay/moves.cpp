@@ -36,6 +36,8 @@ const std::map<std::string, SceneMoves, std::less<>>& move_table() {
         {"Level_Toys", shelf_moves},
         {"Level_DailyProducts", shelf_moves},
         {"Level_Billing", checkout_moves},
+        {"reward", wheel_moves},
+        {"Reward_Collection", collection_moves},
     };
     return table;
 }

@@ -60,3 +60,5 @@ std::optional<Move> title_moves(MoveContext& c);
 std::optional<Move> floor_moves(MoveContext& c);
 std::optional<Move> shelf_moves(MoveContext& c);
 std::optional<Move> checkout_moves(MoveContext& c);
+std::optional<Move> wheel_moves(MoveContext& c);
+std::optional<Move> collection_moves(MoveContext& c);

@@ -1,9 +1,15 @@
 // The self-playing game at the end of a trip: with the departments it cannot play yet
 // finished for it, it plays the toys, rides the billing walk, scans every good, pays by
-// card and PIN and takes the prize ticket on to the wheel, by touch alone.
+// card and PIN, turns the wheel and watches the toy fly into the chart, and ends the trip
+// back on the floor, by touch alone.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <numeric>
+
 #include "app/autoplay/autoplayer.h"
+#include "game/rewards/toy_count_file.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/store_driver.h"
 
@@ -23,7 +29,14 @@ bool play_until(testing_support::StoreDriver& store, Autoplayer& player, Done&& 
     return done() && player.exit_code() == 0;
 }
 
-TEST(AutoplayCheckout, FromTheToysThroughTheTillToTheWheel) {
+int toys_won(testing_support::Harness& h) {
+    std::ifstream in(h.data_dir() / "Player.dat", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    auto counts = toy_count_file::decode(bytes, nullptr);
+    return counts ? std::accumulate(counts->begin(), counts->end(), 0) : 0;
+}
+
+TEST(AutoplayTrip, FromTheToysThroughTheTillAndTheWheelBackToTheFloor) {
     testing_support::StoreDriver store(seed);
     engine::World& w = store.world();
     ASSERT_TRUE(w.scenes().load_now("0_PlayGameScene"));
@@ -67,6 +80,20 @@ TEST(AutoplayCheckout, FromTheToysThroughTheTillToTheWheel) {
     EXPECT_EQ(store.harness().times_played("audio/checkout/total_90.ogg"), 1)
         << "every good scanned once";
     EXPECT_GE(store.harness().times_played("audio/checkout/claps.ogg"), 1) << "ticket taken";
+
+    ASSERT_TRUE(play_until(
+        store, player, [&] { return store.in_scene("Reward_Collection"); },
+        testing_support::frames(60)))
+        << "the wheel did not give a toy; stopped in " << w.scenes().active_scene_name();
+    for (int frame = 0; frame < testing_support::frames(60) && !player.done(); ++frame) {
+        player.before_frame();
+        store.harness().step();
+        player.after_frame(testing_support::Harness::frame_time, 0);
+    }
+    ASSERT_TRUE(player.done()) << "the trip did not end; in " << w.scenes().active_scene_name();
+    EXPECT_EQ(player.exit_code(), 0);
+    EXPECT_TRUE(store.in_scene("Cart_Selection+MainLevel"));
+    EXPECT_EQ(toys_won(store.harness()), 1) << "one toy counted in the chart";
 }
 
 }  // namespace
