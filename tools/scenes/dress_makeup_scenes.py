@@ -250,13 +250,12 @@ def makeup_anims():
         states.append({"name": a, "duration": 0.3, "tracks": [
             track("active", [key(0, b == a)], target=f"pal_{b}") for b, *_ in AREAS]})
     write_json("anim/makeup_palette.json", {"default_state": "hidden", "states": states})
-    # The closing: the make-up bag pops up with a party, the list row is ticked, and the loader
-    # takes the child back to the floor.
+    # The closing: the make-up bag pops up with a party and the list row is ticked; the
+    # finish's LeaveForFloor then shows the exit loader with the department's own picture.
     write_json("anim/makeup_finish.json", {
         "default_state": "show",
         "states": [{"name": "show", "duration": 4.6,
-                    "tracks": [track("scale", [key(0, [0, 0]), key(0.4, [1.2, 1.2]), key(0.6, [1, 1])], target="bag"),
-                               track("active", [key(0, False), key(4.5, True)], target="loader_screen")],
+                    "tracks": [track("scale", [key(0, [0, 0]), key(0.4, [1.2, 1.2]), key(0.6, [1, 1])], target="bag")],
                     "events": [{"time": 0, "operation": "partyFx"},
                                {"time": 0.3, "operation": "TicMark"},
                                {"time": 0.8, "operation": "YeaSound"}]}]})
@@ -367,6 +366,8 @@ def makeup_scene():
     tick_path = "/finish/Tic"
     finish = obj("finish", active=False, comment="Shown by the counter at its limit: the closing and the way back.",
                  comps=[{"type": "Animator", "controller": "anim/makeup_finish.json"},
+                        {"type": "LeaveForFloor", "LevelName": "COSMETICS_cabin-01",
+                         "loaderObject": "/finish/loader_screen", "wait": 4.5},
                         {"type": "Touchup_Mode", "Tic": tick_path}],
                  children=[obj("dim", [CX, 0], scale=[60, 40], comps=[
                                sr("art/shelf/bg_black.svg", "Front", 10, color=[0, 0, 0, 0.35]),

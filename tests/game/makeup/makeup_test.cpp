@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "game/makeup/Touchup_Mode.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/store_driver.h"
@@ -155,6 +156,12 @@ TEST(MakeupSteps, ThreeAreasEndTheDepartmentOnceWithOneGoodAndTheWayBack) {
         s.harness().run_seconds(1);
         EXPECT_TRUE(s.object("Tic").active_self());
         EXPECT_EQ(s.harness().times_played("audio/shelf/party.ogg"), 1);
+        ASSERT_TRUE(s.run_until(
+            "the exit loader shows",
+            [&] { return s.object("loader_screen").active_in_hierarchy(); }, frames(4)));
+        EXPECT_EQ(s.world().find("LoaderBg")->get_component<engine::Image>()->sprite,
+                  s.world().assets().sprite("art/loader/loader_bg_makeup.svg"))
+            << "the way back shows the make-up's own loader picture";
         ASSERT_TRUE(s.run_until(
             "the loader takes the child back",
             [&] { return s.in_scene("Cart_Selection+MainLevel"); }, frames(6)));
