@@ -35,6 +35,7 @@ const std::map<std::string, SceneMoves, std::less<>>& move_table() {
         {"Cart_Selection+MainLevel", floor_moves},
         {"Level_Toys", shelf_moves},
         {"Level_DailyProducts", shelf_moves},
+        {"Level_Dress", dress_moves},
         {"Level_Billing", checkout_moves},
         {"reward", wheel_moves},
         {"Reward_Collection", collection_moves},

@@ -59,6 +59,7 @@ const std::map<std::string, SceneMoves, std::less<>>& move_table();
 std::optional<Move> title_moves(MoveContext& c);
 std::optional<Move> floor_moves(MoveContext& c);
 std::optional<Move> shelf_moves(MoveContext& c);
+std::optional<Move> dress_moves(MoveContext& c);
 std::optional<Move> checkout_moves(MoveContext& c);
 std::optional<Move> wheel_moves(MoveContext& c);
 std::optional<Move> collection_moves(MoveContext& c);
