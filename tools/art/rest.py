@@ -84,10 +84,11 @@ def simple_ui():
         b.append(R(70, y - 6, 80, 12, '#ffcf4a', 6, O, 3))
     svg('ui/menu_panel.svg', 220, 900, b)
     for name, up in (('scroll_up', True), ('scroll_down', False)):
+        # Each tab runs to the panel's edge it sits on, so no list entry shows past it.
         if up:
-            b = [R(6, 14, 108, 70, '#2f7dd6', 22, O, 5), PG([(60, 26), (92, 66), (28, 66)], '#ffffff', O, 5)]
+            b = [R(6, 3, 108, 81, '#2f7dd6', 22, O, 5), PG([(60, 26), (92, 66), (28, 66)], '#ffffff', O, 5)]
         else:
-            b = [R(6, 6, 108, 70, '#2f7dd6', 22, O, 5), PG([(60, 64), (92, 24), (28, 24)], '#ffffff', O, 5)]
+            b = [R(6, 6, 108, 81, '#2f7dd6', 22, O, 5), PG([(60, 64), (92, 24), (28, 24)], '#ffffff', O, 5)]
         svg(f'ui/{name}.svg', 120, 90, b)
     chk = 'M 17 54 L 41 76 L 83 27'
     svg('ui/check_mark.svg', 100, 100, [P(chk, 'none', O, 26), P(chk, 'none', GREEN, 14)])
