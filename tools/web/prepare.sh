@@ -14,13 +14,14 @@ jobs="${WEB_JOBS:-4}"
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 # The emscripten package (3.1.6 on Debian 12), node's acorn for its optimiser, dpkg-dev to
-# unpack source packages, and fonttools (pyftsubset) to cut the fonts down to the letters
-# the game uses.
+# unpack source packages, fonttools (pyftsubset) to cut the fonts down to the letters the
+# game uses, and chromium for tools/web/play_in_browser.py.
 if ! command -v emcc >/dev/null || [ ! -d /usr/share/nodejs/acorn ] ||
-  ! command -v dpkg-source >/dev/null || ! command -v pyftsubset >/dev/null; then
+  ! command -v dpkg-source >/dev/null || ! command -v pyftsubset >/dev/null ||
+  ! command -v chromium >/dev/null; then
   sudo_if_needed apt-get update -q
   sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -q emscripten node-acorn \
-    dpkg-dev fonttools
+    dpkg-dev fonttools chromium
 fi
 
 # apt-get source needs deb-src entries.
