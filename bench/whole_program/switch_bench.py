@@ -15,6 +15,10 @@ SWITCH_TAPS = {"Level_Toys": 520, "Cart_Selection+MainLevel": 1300}
 
 def parse(path):
     text = open(path).read()
+    if not re.search(r"^frame ends \(ms\):", text, re.M):
+        # The virtual display sometimes fails to start on a loaded machine: skip that run.
+        print(f"switch_bench: no frame trace in {path}, run left out", file=sys.stderr)
+        return [], [], []
     ends = [float(v) for v in re.search(r"^frame ends \(ms\):(.*)$", text, re.M).group(1).split()]
     changes = [(int(f), name) for f, name in re.findall(r"^scene from frame (\d+): (.*)$", text, re.M)]
     presses = re.search(r"^frames that handled a press end at \(ms since the epoch\):(.*)$", text, re.M)
