@@ -197,7 +197,7 @@ trolley_parts = kid(-1.13 + SH) + [
 bx, by = 0.38, 0.96
 basket_parts = kid(-0.38) + [
     obj("basket", [bx, by], children=[
-        *slots([-0.42, 0, 0.42], 0.35, 0.25),
+        *slots([-0.42, 0, 0.42], 0.72, 0.25),
         obj("basket_pic", comps=[sr("art/floor/hand_basket.svg", "Cart", 3)]),
     ]),
     obj("arm_pivot", [-0.34, 2.08], rotation=-30, children=[
