@@ -116,23 +116,14 @@ void Touchup_Mode::paint(engine::Object* area_object, engine::Color colour) {
 }
 
 void Touchup_Mode::colour_left(int button) {
-    const engine::Color colour = colour_of(button, chosen_);
-    switch (chosen_) {
-        case Area::lips:
-            paint(Lipredy.get(), colour);
-            break;
-        case Area::cheeks:
-            paint(CheekL.get(), colour);
-            break;
-        case Area::eyelashes:
-            paint(EyelashL.get(), colour);
-            break;
-        case Area::none:
-            break;
-    }
+    colour_side(button, CheekL.get(), EyelashL.get());
 }
 
 void Touchup_Mode::colour_right(int button) {
+    colour_side(button, CheekR.get(), EyelashR.get());
+}
+
+void Touchup_Mode::colour_side(int button, engine::Object* cheek, engine::Object* eyelash) {
     const engine::Color colour = colour_of(button, chosen_);
     switch (chosen_) {
         // The lips are one area: either side's buttons colour them.
@@ -140,10 +131,10 @@ void Touchup_Mode::colour_right(int button) {
             paint(Lipredy.get(), colour);
             break;
         case Area::cheeks:
-            paint(CheekR.get(), colour);
+            paint(cheek, colour);
             break;
         case Area::eyelashes:
-            paint(EyelashR.get(), colour);
+            paint(eyelash, colour);
             break;
         case Area::none:
             break;

@@ -72,6 +72,8 @@ class Touchup_Mode : public engine::Component {
     void set_pose(bool put);
     void colour_left(int button);
     void colour_right(int button);
+    // A colour button of one side: the lips, or that side's cheek or eyelash, as chosen last.
+    void colour_side(int button, engine::Object* cheek, engine::Object* eyelash);
     static void paint(engine::Object* area_object, engine::Color colour);
     static void show(engine::Ref<engine::Object>& o);
 

@@ -1,7 +1,7 @@
 """Writes the checkout scene (content/scenes/Level_Billing.json) and its animator controllers
 (content/anim/checkout_*.json). Edit the layout here and run it again."""
 import json, os
-from scene_objects import track, state, replay, CONFETTI_COLOURS, music
+from scene_objects import track, state, replay, CONFETTI_COLOURS, music, sound, anim
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/checkout/"
 S = "audio/checkout/"
@@ -23,20 +23,8 @@ def obj(name, pos=None, comps=None, children=None, **kw):
     return o
 
 
-def sound(clip, **kw):
-    c = {"type": "AudioSource", "clip": clip}
-    c.update(kw)
-    return c
-
-
 def tap(target, component, operation):
     return {"type": "TapTrigger", "on_tap": [{"target": target, "component": component, "operation": operation}]}
-
-
-def anim(controller, **kw):
-    c = {"type": "Animator", "controller": controller}
-    c.update(kw)
-    return c
 
 
 def write(path, data):

@@ -1,7 +1,7 @@
 """Writes the fast-food kitchen scene (content/scenes/Level_Food.json) and its animator
 controllers (content/anim/kitchen_*.json). Edit the layout here and run it again."""
 import json, os
-from scene_objects import CONFETTI_COLOURS
+from scene_objects import CONFETTI_COLOURS, sound
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/kitchen/"
@@ -39,12 +39,6 @@ def obj(name, pos=None, comps=None, children=None, **kw):
     if comps: o["components"] = comps
     if children: o["children"] = children
     return o
-
-
-def aud(clip, **kw):
-    c = {"type": "AudioSource", "clip": clip}
-    c.update(kw)
-    return c
 
 
 def anim(controller):
@@ -310,12 +304,12 @@ for key, mode, _, _, groups in DISHES:
 objects.append(obj("dish_light", (DISH[0], DISH[1] + 0.6), scale=0.75,
                    comps=[sr(A + "light.svg", "Front", 0, color=[1, 1, 1, 0]), anim("kitchen_light")]))
 objects.append(obj("food_steam", (DISH[0], DISH[1] + 2.4), active=False,
-                   comps=[sr(A + "steam.svg", "Front", 1), aud("audio/kitchen/steam.ogg", play_on_awake=True),
+                   comps=[sr(A + "steam.svg", "Front", 1), sound("audio/kitchen/steam.ogg", play_on_awake=True),
                           {"type": "LayerSys", "firstLayer": "Effects"}, anim("kitchen_appear")]))
 objects.append(obj("food_pack", (DISH[0], DISH[1] + 0.6), active=False,
                    comment="The chosen dish's pack is switched on by the choice; the camera shows this parent.",
                    children=[obj("pack_" + key, active=False, comps=[
-                       sr(A + "pack_" + key + ".svg", "Front", 2), aud("audio/kitchen/wrap.ogg", play_on_awake=True),
+                       sr(A + "pack_" + key + ".svg", "Front", 2), sound("audio/kitchen/wrap.ogg", play_on_awake=True),
                        {"type": "LayerSys", "firstLayer": "Effects"}, anim("kitchen_appear")]) for key, *_ in DISHES]))
 
 # voices and sounds
@@ -349,7 +343,7 @@ for i, (key, mode, _, tab, _) in enumerate(DISHES):
             call("/kitchen_ctrl", "ObjectSwitch", "activate", "/food_pack/pack_" + key),
             call("/aud_food_name", "AudioSource", "play"),
             call("/voice_ctrl", "PlayAudioDelayed", "PlayAudiobyDelayed"),
-            call("/kitchen_ctrl", "ObjectSwitch", "deactivate", "/choice")]}, aud(S + key + ".ogg")]))
+            call("/kitchen_ctrl", "ObjectSwitch", "deactivate", "/choice")]}, sound(S + key + ".ogg")]))
 objects.append(obj("choice", comment="The dish choice.", children=choice))
 
 
