@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/audio/ogg_length.h"
 #include "engine/audio/wav_length.h"
 #include "engine/core/log.h"
 #include "engine/core/object_template.h"
@@ -101,7 +102,8 @@ const AudioClip* Assets::clip(std::string_view content_path, bool report) {
     auto c = std::make_unique<AudioClip>();
     c->path = std::string(content_path);
     c->name = fs::path(c->path).stem().string();
-    c->length_seconds = wav_length_seconds(*bytes);
+    c->length_seconds =
+        bytes->starts_with("OggS") ? ogg_vorbis_length_seconds(*bytes) : wav_length_seconds(*bytes);
     c->category = category_of_clip(content_path);
     const AudioClip* result = c.get();
     clips_.emplace(std::string(content_path), std::move(c));
