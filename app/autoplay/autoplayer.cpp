@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <numeric>
 
 #include "app/autoplay/moves.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/atomic_file.h"
+#include "game/rewards/toy_count_file.h"
 #include "game/trip/scr_level_ctrl.h"
 
 namespace {
@@ -68,8 +71,10 @@ void Autoplayer::choose_move() {
     MoveContext context(world_, choices_, departments_);
     std::optional<Move> move = strategy->second(context);
     if (!move) return;
+    if (!move->note.empty()) std::printf("autoplay: trip %ld: %s\n", trip_, move->note.c_str());
+    // On screen a drag takes about half a second, as a small hand carries a piece across.
     if (move->kind == Move::Kind::drag)
-        finger_.drag(move->from, move->to, 8);
+        finger_.drag(move->from, move->to, options_.child_pace ? 30 : 8);
     else
         finger_.tap(move->from);
     // A child looks before the next touch; headless only waits what the game needs.
@@ -156,10 +161,19 @@ void Autoplayer::end_trip(const char* how) {
         trip_, how, scene_.c_str(), so_far_.departments_done, so_far_.departments_listed,
         so_far_.goods, so_far_.toy.empty() ? "none" : so_far_.toy.c_str(), trip_frames_,
         clock_ - trip_started_);
+    // The chart's file as the game reads it: every trip that ends in the chart adds one win.
+    std::printf("autoplay: trip %ld: toys won in all %d\n", trip_, toys_won());
     so_far_ = {};
     ++trip_;
     trip_frames_ = 0;
     trip_started_ = clock_;
+}
+
+int Autoplayer::toys_won() const {
+    std::string why;
+    const auto bytes = engine::read_file(world_.data_dir() / "Player.dat", &why);
+    const auto counts = bytes ? toy_count_file::decode(*bytes, &why) : std::nullopt;
+    return counts ? std::accumulate(counts->begin(), counts->end(), 0) : 0;
 }
 
 void Autoplayer::fail(const std::string& why) {

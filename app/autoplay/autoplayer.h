@@ -45,6 +45,8 @@ class Autoplayer {
     void note_trip();
     void end_trip(const char* how);
     void fail(const std::string& why);
+    // Wins counted in "Player.dat"; 0 when there is no readable file.
+    int toys_won() const;
 
     engine::World& world_;
     AutoplayOptions options_;

@@ -23,6 +23,17 @@ std::optional<Move> MoveContext::tap(std::string_view name, float settle_seconds
     return o ? tap(*o, settle_seconds) : std::nullopt;
 }
 
+std::optional<Move> MoveContext::drag(const engine::Object& from, const engine::Object& to,
+                                      float settle_seconds) {
+    std::optional<Move> m = tap(from, settle_seconds);
+    const std::optional<engine::Vec2> goal = screen_point_of(world_, to);
+    if (!m || !goal) return std::nullopt;
+    m->kind = Move::Kind::drag;
+    m->to = *goal;
+    m->what += " to " + to.name();
+    return m;
+}
+
 engine::Vec2 MoveContext::screen_size() {
     return world_.backend().screen_size();
 }
@@ -39,6 +50,10 @@ const std::map<std::string, SceneMoves, std::less<>>& move_table() {
         {"Level_Billing", checkout_moves},
         {"reward", wheel_moves},
         {"Reward_Collection", collection_moves},
+        {"Cosmetics_", makeup_moves},
+        {"Level_Food", kitchen_moves},
+        {"Level_IceCream", icecream_moves},
+        {"Level_Cake", cake_moves},
     };
     return table;
 }

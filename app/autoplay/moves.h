@@ -23,6 +23,9 @@ struct Move {
     // Seconds of game time to leave the game before the next move (a scene change or an
     // animation the move starts).
     float settle_seconds = 0.5f;
+    // A choice worth reporting ("dish pizza"): printed as the move is made, so a run's output
+    // says which variants of the game it played.
+    std::string note;
 };
 
 // What a strategy may look at.
@@ -42,6 +45,9 @@ class MoveContext {
     std::optional<Move> tap(const engine::Object& object, float settle_seconds = 0.5f);
     std::optional<Move> tap(std::string_view name, float settle_seconds = 0.5f);
     engine::Vec2 screen_size();
+    // A drag from one object to another where the screen shows them.
+    std::optional<Move> drag(const engine::Object& from, const engine::Object& to,
+                             float settle_seconds = 0.5f);
 
   private:
     engine::World& world_;
@@ -63,3 +69,7 @@ std::optional<Move> dress_moves(MoveContext& c);
 std::optional<Move> checkout_moves(MoveContext& c);
 std::optional<Move> wheel_moves(MoveContext& c);
 std::optional<Move> collection_moves(MoveContext& c);
+std::optional<Move> makeup_moves(MoveContext& c);
+std::optional<Move> kitchen_moves(MoveContext& c);
+std::optional<Move> icecream_moves(MoveContext& c);
+std::optional<Move> cake_moves(MoveContext& c);

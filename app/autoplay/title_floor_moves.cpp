@@ -28,7 +28,9 @@ const DepartmentRow* next_department(MoveContext& c, const scr_level_ctrl& trip)
 std::optional<Move> floor_moves(MoveContext& c) {
     if (c.active("Front_Player")) {
         const char* cart = c.choose(2) == 0 ? "Cart_1" : "Cart_2";
-        return c.tap(cart, 1.0f);
+        std::optional<Move> m = c.tap(cart, 1.0f);
+        if (m) m->note = std::string("cart ") + cart;
+        return m;
     }
     // The arrows show once the shopping list has gone and while the cart stands still.
     if (!c.active("Button_R")) return std::nullopt;
