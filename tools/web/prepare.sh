@@ -15,13 +15,14 @@ sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 # The emscripten package (3.1.6 on Debian 12), node's acorn for its optimiser, dpkg-dev to
 # unpack source packages, fonttools (pyftsubset) to cut the fonts down to the letters the
-# game uses, and chromium for tools/web/play_in_browser.py.
+# game uses, sox (its base formats read and write Ogg Vorbis) for the page's lighter sounds,
+# and chromium for tools/web/play_in_browser.py.
 if ! command -v emcc >/dev/null || [ ! -d /usr/share/nodejs/acorn ] ||
   ! command -v dpkg-source >/dev/null || ! command -v pyftsubset >/dev/null ||
-  ! command -v chromium >/dev/null; then
+  ! command -v sox >/dev/null || ! command -v chromium >/dev/null; then
   sudo_if_needed apt-get update -q
   sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -q emscripten node-acorn \
-    dpkg-dev fonttools chromium
+    dpkg-dev fonttools sox libsox-fmt-base chromium
 fi
 
 # apt-get source needs deb-src entries.
