@@ -1,7 +1,7 @@
 // Runs before the game: the data folder (stored settings, "Player.dat") lives in the browser's
 // lasting storage. It is read into memory before main starts, and the game asks for a copy back
 // after every save it lands (Module.syncDataFolder), so a reload or a closed tab loses nothing.
-Module['arguments'] = Module['arguments'] || ['--data-dir', '/data'];
+Module['arguments'] = ['--data-dir', '/data'].concat(Module['arguments'] || []);
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
@@ -34,8 +34,15 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
       }
     });
   };
-  Module.readDataFile = function (name) {
+  // True while a copy is running or asked for: what the game saved may not be stored yet.
+  Module.dataSyncPending = function () {
+    return copying || again;
+  };
+  // A file of the data folder as text, or with `asBytes` as a plain array of bytes (binary
+  // saves such as "Player.dat"); null when there is none.
+  Module.readDataFile = function (name, asBytes) {
     try {
+      if (asBytes) return Array.from(FS.readFile('/data/' + name));
       return FS.readFile('/data/' + name, { encoding: 'utf8' });
     } catch (e) {
       return null;

@@ -5,10 +5,14 @@ Serves the page's folder on localhost, starts Debian's chromium with an empty pr
 through its remote debugging protocol: waits for the first drawn frame, taps the title's play
 button and a cart with real touch events, waits for the floor, takes screenshots, turns the
 "phone" upright, reloads the page and checks that the stored settings came back from the
-browser's storage. Prints what the page downloads (raw and gzip-compressed) and how long the
-first frame took. Standard library only.
+browser's storage. Then it opens the prize wheel, wins a toy by touch, and checks that the toy
+counts ("Player.dat") come back after another reload. It fails on a page exception or a line of
+the game's audio log (sound that did not open or a clip that did not load), and checks that the
+first touch started the page's sound. Prints what the page downloads (raw and gzip-compressed)
+and how long the first frame took. Standard library only.
 
     tools/web/play_in_browser.py [--site build/web/site] [--shots DIR]
+    tools/web/play_in_browser.py --first-frame-runs 7   # only time cold first frames
 """
 import argparse
 import base64
@@ -20,6 +24,7 @@ import os
 import re
 import shutil
 import socket
+import statistics
 import struct
 import subprocess
 import sys
@@ -248,6 +253,31 @@ def set_viewport(tools, size):
     tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
 
+def wait_until_still(tools, name, seconds=20):
+    """The object's screen point once it is on the canvas and has stopped moving."""
+    width, height = tools.evaluate("[Module.canvas.width, Module.canvas.height]")
+
+    def settled():
+        before = css_point_of(tools, name)
+        time.sleep(0.25)
+        after = css_point_of(tools, name)
+        on_canvas = after and 0 <= after[0] <= width and 0 <= after[1] <= height
+        return on_canvas and before == after
+
+    wait_for(f'"{name}" to come to rest on screen', settled, seconds)
+
+
+def sound_state(tools):
+    return tools.evaluate("""(Module.SDL2 && Module.SDL2.audioContext)
+        ? Module.SDL2.audioContext.state : 'no audio context'""")
+
+
+def stored_quietly(tools, name, as_bytes=False):
+    """The data folder's file once every copy to the browser's storage has finished."""
+    return tools.evaluate(f"""!Module.dataSyncPending() &&
+        Module.readDataFile({json.dumps(name)}, {json.dumps(as_bytes)})""")
+
+
 def load_page(tools, url):
     """Loads the page afresh; the first frame's time from the start of the navigation, in ms."""
     tools.call("Page.navigate", url=url)
@@ -269,87 +299,162 @@ def download_sizes(site):
     return rows, raw, packed
 
 
-def run(site, shots):
+class Browser:
+    """A fresh chromium profile with the site served beside it; closed by `with`."""
+
+    def __init__(self, site):
+        self.server = serve(site)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/index.html"
+        self.profile = tempfile.mkdtemp(prefix="minimart-browser-")
+        self.process = None
+
+    def __enter__(self):
+        try:
+            self.process, port = start_chromium(self.profile)
+            self.tools = DevTools(page_target(port))
+            self.tools.call("Page.enable")
+            self.tools.call("Runtime.enable")
+            set_viewport(self.tools, LANDSCAPE)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.process:
+            self.process.kill()
+            self.process.wait()
+        self.server.shutdown()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def check_site(site):
     for name in PAGE_FILES:
         if not os.path.exists(os.path.join(site, name)):
             raise Failure(f"{site} has no {name}: build the web preset first (see README)")
+
+
+def time_first_frames(site, runs):
+    """The first frame of `runs` cold loads, each in a new profile (nothing cached)."""
+    check_site(site)
+    times = []
+    for _ in range(runs):
+        with Browser(site) as browser:
+            times.append(load_page(browser.tools, browser.url))
+    print("first drawn frame, cold: " + ", ".join(f"{t:.0f}" for t in times) +
+          f" ms; median {statistics.median(times):.0f} ms")
+
+
+def run(site, shots):
+    check_site(site)
     rows, raw, packed = download_sizes(site)
     for name, size, gz in rows:
         print(f"  {name:15} {size / 1e6:6.2f} MB, gzip {gz / 1e6:5.2f} MB")
     print(f"download before the title: {raw / 1e6:.2f} MB, {packed / 1e6:.2f} MB compressed")
 
-    server = serve(site)
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
-    profile = tempfile.mkdtemp(prefix="minimart-browser-")
-    process = None
     started = time.monotonic()
-    try:
-        process, port = start_chromium(profile)
-        tools = DevTools(page_target(port))
-        tools.call("Page.enable")
-        tools.call("Runtime.enable")
-        set_viewport(tools, LANDSCAPE)
-
-        first = load_page(tools, url)
-        print(f"first drawn frame {first:.0f} ms after the page was asked for")
-        screenshot(tools, shots, "1-first-frame")
-        wait_for("the title", lambda: scene(tools) == "0_PlayGameScene", 30)
-        time.sleep(1.0)  # the title's buttons fly in
-        screenshot(tools, shots, "2-title")
-        tap(tools, "btn_play")
-        wait_for("the store floor", lambda: scene(tools) == "Cart_Selection+MainLevel", 60)
-        time.sleep(1.0)
-        screenshot(tools, shots, "3-cart-choice")
-        tap(tools, "Cart_1")
-        wait_for("the cart on the floor", lambda: tools.evaluate(
-            "Module.ccall('minimart_object_point', 'number', ['string'], ['Player_Trolly'])"), 20)
-        time.sleep(2.0)
-        screenshot(tools, shots, "4-floor")
-
-        # The trip's start is stored; it must reach the browser's storage and come back.
-        stored = wait_for("the settings in the browser's storage", lambda: tools.evaluate(
-            "Module.dataSyncs > 0 && Module.readDataFile('settings.json')"), 20)
-        if '"exp"' not in stored:
-            raise Failure("the floor stored no trip start: " + stored)
-
-        set_viewport(tools, PORTRAIT)
-        time.sleep(1.0)
-        size = tools.evaluate("[Module.canvas.width, Module.canvas.height]")
-        if size[0] >= size[1]:
-            raise Failure(f"the canvas did not follow the turn upright: {size}")
-        screenshot(tools, shots, "5-floor-upright")
-        set_viewport(tools, LANDSCAPE)
-
-        again = load_page(tools, url)
-        print(f"after a reload: first drawn frame {again:.0f} ms")
-        back = tools.evaluate("Module.readDataFile('settings.json')")
-        if back != stored:
-            raise Failure(f"the stored settings did not survive the reload:\n{stored}\n{back}")
-        print("stored settings survived the reload")
-        errors = [line for line in tools.console_lines() if line.startswith("exception")]
-        if errors:
-            raise Failure("the page threw:\n" + "\n".join(errors))
-        print(f"played in {time.monotonic() - started:.1f} s; screenshots in {shots}")
-    except Failure:
-        if "tools" in locals():
+    with Browser(site) as browser:
+        tools = browser.tools
+        try:
+            play(tools, browser.url, shots)
+        except Failure:
             print("the page's console:", *tools.console_lines()[-40:], sep="\n  ")
-        raise
-    finally:
-        if process:
-            process.kill()
-            process.wait()
-        server.shutdown()
-        shutil.rmtree(profile, ignore_errors=True)
+            raise
+    print(f"played in {time.monotonic() - started:.1f} s; screenshots in {shots}")
+
+
+def play(tools, url, shots):
+    first = load_page(tools, url)
+    print(f"first drawn frame {first:.0f} ms after the page was asked for")
+    screenshot(tools, shots, "1-first-frame")
+    wait_for("the title", lambda: scene(tools) == "0_PlayGameScene", 30)
+    time.sleep(1.0)  # the title's buttons fly in
+    screenshot(tools, shots, "2-title")
+    tap(tools, "btn_play")
+    # The page holds sound until the first touch; that touch must have let it go.
+    wait_for("the sound to start after the first touch",
+             lambda: sound_state(tools) == "running", 5)
+    wait_for("the store floor", lambda: scene(tools) == "Cart_Selection+MainLevel", 60)
+    time.sleep(1.0)
+    screenshot(tools, shots, "3-cart-choice")
+    tap(tools, "Cart_1")
+    wait_for("the cart on the floor", lambda: tools.evaluate(
+        "Module.ccall('minimart_object_point', 'number', ['string'], ['Player_Trolly'])"), 20)
+    time.sleep(2.0)
+    screenshot(tools, shots, "4-floor")
+
+    # The trip's start is stored; it must reach the browser's storage and come back.
+    stored = wait_for("the settings in the browser's storage", lambda: tools.evaluate(
+        "Module.dataSyncs > 0 && Module.readDataFile('settings.json')"), 20)
+    if '"exp"' not in stored:
+        raise Failure("the floor stored no trip start: " + stored)
+
+    set_viewport(tools, PORTRAIT)
+    time.sleep(1.0)
+    size = tools.evaluate("[Module.canvas.width, Module.canvas.height]")
+    if size[0] >= size[1]:
+        raise Failure(f"the canvas did not follow the turn upright: {size}")
+    screenshot(tools, shots, "5-floor-upright")
+    set_viewport(tools, LANDSCAPE)
+
+    again = load_page(tools, url)
+    print(f"after a reload: first drawn frame {again:.0f} ms")
+    back = tools.evaluate("Module.readDataFile('settings.json')")
+    if back != stored:
+        raise Failure(f"the stored settings did not survive the reload:\n{stored}\n{back}")
+    print("stored settings survived the reload")
+
+    win_a_toy(tools, url, shots)
+    check_console(tools)
+
+
+def win_a_toy(tools, url, shots):
+    """The wheel scene on its own: the card, the turn, the toy's OK, the chart counting it."""
+    if tools.evaluate("Module.readDataFile('Player.dat', true)") is not None:
+        raise Failure("Player.dat is there before any toy was won")
+    load_page(tools, url + "?scene=reward")
+    wait_for("the prize wheel", lambda: scene(tools) == "reward", 30)
+    tap(tools, "card")
+    wait_until_still(tools, "Turn Gacha Button")
+    tap(tools, "Turn Gacha Button")
+    tap(tools, "btn_ok", seconds=30)  # shows once the wheel has stopped
+    wait_for("the toy chart", lambda: scene(tools) == "Reward_Collection", 20)
+    saved = wait_for("the toy counts in the browser's storage",
+                     lambda: stored_quietly(tools, "Player.dat", as_bytes=True), 20)
+    screenshot(tools, shots, "6-toy-chart")
+    load_page(tools, url)
+    back = tools.evaluate("Module.readDataFile('Player.dat', true)")
+    if back != saved:
+        raise Failure(f"Player.dat did not survive the reload: {len(saved)} bytes saved, "
+                      f"{len(back) if back else 'none'} back")
+    print(f"the toy counts ({len(saved)} bytes of Player.dat) survived the reload")
+
+
+def check_console(tools):
+    lines = tools.console_lines()
+    errors = [line for line in lines if line.startswith("exception")]
+    if errors:
+        raise Failure("the page threw:\n" + "\n".join(errors))
+    # The game's audio log speaks only of trouble: no device, or a clip it could not read.
+    trouble = [line for line in lines if line.startswith("audio:")]
+    if trouble:
+        raise Failure("the sound did not work:\n" + "\n".join(trouble))
+    print("no page exceptions and no audio trouble in the console")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", default=os.path.join(ROOT, "build", "web", "site"))
     parser.add_argument("--shots", default=None, help="folder for the screenshots")
+    parser.add_argument("--first-frame-runs", type=int, default=0, metavar="N",
+                        help="only time the first frame of N cold loads and print the median")
     args = parser.parse_args()
-    shots = args.shots or tempfile.mkdtemp(prefix="minimart-shots-")
-    os.makedirs(shots, exist_ok=True)
     try:
+        if args.first_frame_runs > 0:
+            time_first_frames(args.site, args.first_frame_runs)
+            return 0
+        shots = args.shots or tempfile.mkdtemp(prefix="minimart-shots-")
+        os.makedirs(shots, exist_ok=True)
         run(args.site, shots)
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
