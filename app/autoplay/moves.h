@@ -73,3 +73,6 @@ std::optional<Move> makeup_moves(MoveContext& c);
 std::optional<Move> kitchen_moves(MoveContext& c);
 std::optional<Move> icecream_moves(MoveContext& c);
 std::optional<Move> cake_moves(MoveContext& c);
+std::optional<Move> market_moves(MoveContext& c);
+std::optional<Move> candy_moves(MoveContext& c);
+std::optional<Move> beverage_moves(MoveContext& c);

@@ -32,8 +32,9 @@ std::optional<Move> floor_moves(MoveContext& c) {
         if (m) m->note = std::string("cart ") + cart;
         return m;
     }
-    // The arrows show once the shopping list has gone and while the cart stands still.
-    if (!c.active("Button_R")) return std::nullopt;
+    // The arrows show once the shopping list has gone and while the cart stands still; at
+    // either end of the floor only the one pointing back does.
+    if (!c.active("Button_R") && !c.active("Button_L")) return std::nullopt;
     scr_level_ctrl* trip = scr_level_ctrl::find(c.world());
     if (!trip) return std::nullopt;
     const DepartmentRow* next = next_department(c, *trip);
