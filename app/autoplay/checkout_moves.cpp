@@ -1,25 +1,53 @@
-// The checkout: every good tapped in slot order, then the card, the keys as the pad lights
-// them, the green button and the prize ticket.
+// The checkout: every good tapped where no other lies over it, then the card, the keys as
+// the pad lights them, the green button and the prize ticket.
 #include "app/autoplay/moves.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/text.h"
 #include "game/checkout/CorrectPinEnter.h"
 #include "game/checkout/PinCodeSettingUp.h"
-#include "game/checkout/scr_itemMove.h"
 
 namespace {
-// How many slots the total on the till already holds: the scans that went through, so a
-// tap the counter held off is simply made again.
-int slots_scanned(MoveContext& c) {
-    engine::Object* cash = c.active("cash");
-    const auto* text = cash ? cash->get_component<engine::Text>() : nullptr;
-    const std::optional<int> total = text ? scr_itemMove::amount_in(text->text) : std::nullopt;
-    if (!total) return 0;
-    int sum = 0, n = 0;
-    while (sum < *total) sum += scr_itemMove::price_of(++n);
-    return n;
+// A point of the good where a finger lands on it and not on a neighbour drawn over it: big
+// goods overlap on the counter, and the raycaster gives a tap to the one on top.
+std::optional<engine::Vec2> uncovered_point(MoveContext& c, const engine::Object& good) {
+    const auto* collider = good.get_component<engine::Collider2D>();
+    engine::Camera* camera = engine::Camera::main(c.world());
+    if (!collider || !collider->in_world() || !camera) return std::nullopt;
+    const engine::Rect b = collider->bounds();
+    auto& physics = c.world().service<engine::Physics>();
+    for (float fy : {0.5f, 0.75f, 0.25f, 0.9f, 0.1f})
+        for (float fx : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f}) {
+            const engine::Vec2 at{b.x + b.width * fx, b.y + b.height * fy};
+            if (physics.overlap_point(at) == collider) return camera->world_to_screen(at);
+        }
+    return std::nullopt;
+}
+
+// The next good still to scan, tapped where it shows; a scanned one has its scan animator
+// running. A tap the counter held off (a good still travelling) is simply made again.
+std::optional<Move> next_good(MoveContext& c) {
+    engine::Object* goods = c.active("goods");
+    if (!goods) return std::nullopt;
+    const engine::Object* first_left = nullptr;
+    for (const auto& slot : goods->children()) {
+        const auto* good = slot->get_component<engine::SpriteRenderer>();
+        const auto* scan = slot->get_component<engine::Animator>();
+        if (!good || !good->sprite || !scan || scan->enabled()) continue;
+        if (!first_left) first_left = slot.get();
+        std::optional<Move> tap = c.tap(*slot, 1.4f);
+        std::optional<engine::Vec2> at = uncovered_point(c, *slot);
+        if (tap && at) {
+            tap->from = tap->to = *at;
+            return tap;
+        }
+    }
+    // Every good left lies under another one: the one on top is what the finger gets.
+    return first_left ? c.tap(*first_left, 1.4f) : std::nullopt;
 }
 
 engine::Object* lit_key(MoveContext& c) {
@@ -39,9 +67,7 @@ std::optional<Move> checkout_moves(MoveContext& c) {
         if (c.active(last_steps)) return c.tap(last_steps, 1.0f);
     if (engine::Object* key = lit_key(c)) return c.tap(*key, 0.3f);
 
-    engine::Object* next = c.active("item_" + std::to_string(slots_scanned(c) + 1));
-    const auto* good = next ? next->get_component<engine::SpriteRenderer>() : nullptr;
-    if (good && good->sprite) return c.tap(*next, 1.4f);
+    if (std::optional<Move> good = next_good(c)) return good;
     // Every good scanned: the card starts the payment; once in the machine it waits for keys.
     if (c.active("card") && !c.active("ok_button")) return c.tap("card", 2.0f);
     return std::nullopt;

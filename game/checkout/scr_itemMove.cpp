@@ -153,8 +153,19 @@ void scr_itemMove::fn_countItem() {
         if (r && r->sprite && r->object().get_component<engine::Animator>()) ++num_items;
 }
 
+// Back home with its tick, a scanned good would still hide the goods under it, and the
+// raycaster gives a tap to the one on top: a small good under a big one scanned first could
+// never be reached. A tap on a scanned good that shows still plays its sound.
+void scr_itemMove::sink_behind_goods_to_scan() {
+    if (sunk_) return;
+    sunk_ = true;
+    for (engine::SpriteRenderer* r : object().get_components_in_children<engine::SpriteRenderer>())
+        r->sorting_order -= scanned_sink;
+}
+
 void scr_itemMove::fn_checkIfFinish() {
     if (engine::PhysicsRaycaster2D* taps = prc.get()) taps->set_enabled(true);
+    if (holds_good()) sink_behind_goods_to_scan();
     fn_countItem();
     int scanned = 0;
     for (const auto& r : items) {

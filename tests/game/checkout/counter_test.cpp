@@ -2,11 +2,13 @@
 // prices by slot number, the totals, the hand hint and the end of the counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_raycaster_2d.h"
 #include "game/checkout/TotalVoice.h"
 #include "tests/game/checkout/checkout_fixture.h"
@@ -117,6 +119,36 @@ TEST(CheckoutScan, EachTapScansOneGoodAndTheLastEndsTheCounter) {
     const float x = c.store().object("Cart").position().x;
     c.h().run_seconds(2);
     EXPECT_NEAR(c.store().object("Cart").position().x, x - 10, 0.2f);
+}
+
+// A good of the heap's middle layer lies over the goods below it; once scanned it sinks
+// under them, so a tap where they overlap reaches the good still to scan, while the scanned
+// good's tick still shows over it.
+TEST(CheckoutScan, AScannedGoodSinksBehindTheGoodsStillToScan) {
+    Counter c({.goods = 6});
+    c.enter();
+    auto& physics = c.w().service<engine::Physics>();
+    const engine::Rect upper = c.slot(5).get_component<engine::Collider2D>()->bounds();
+    const engine::Rect lower = c.slot(1).get_component<engine::Collider2D>()->bounds();
+    const engine::Vec2 both{std::max(upper.x, lower.x) + 0.05f, std::max(upper.y, lower.y) + 0.05f};
+    ASSERT_LT(both.x, std::min(upper.x + upper.width, lower.x + lower.width));
+    ASSERT_LT(both.y, std::min(upper.y + upper.height, lower.y + lower.height));
+    ASSERT_EQ(&physics.overlap_point(both)->object(), &c.slot(5)) << "the middle layer on top";
+
+    c.scan(5);
+    EXPECT_EQ(&physics.overlap_point(both)->object(), &c.slot(1));
+    auto* tick = c.slot(5).find_child("tick")->get_component<engine::SpriteRenderer>();
+    auto* lower_good = c.slot(1).get_component<engine::SpriteRenderer>();
+    EXPECT_TRUE(tick->enabled());
+    EXPECT_LT(tick->sorting_order, lower_good->sorting_order) << "the tick over a good to scan";
+    EXPECT_GT(tick->sorting_order,
+              c.slot(5).get_component<engine::SpriteRenderer>()->sorting_order);
+    c.store().tap_at(c.store().screen_of_world(both));
+    EXPECT_TRUE(c.scan_of(1).enabled()) << "the good under the scanned one took the tap";
+    const int sunk = c.slot(5).get_component<engine::SpriteRenderer>()->sorting_order;
+    c.h().run_seconds(1.8f);
+    c.scan(5);  // tapped again where it shows: no second sinking
+    EXPECT_EQ(c.slot(5).get_component<engine::SpriteRenderer>()->sorting_order, sunk);
 }
 
 TEST(CheckoutScan, OnlyTheFirstEndTestOfASlotCanFinish) {
