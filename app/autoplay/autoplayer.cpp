@@ -9,11 +9,14 @@
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/ui/text.h"
+#include "game/checkout/scr_itemMove.h"
 #include "game/rewards/toy_count_file.h"
 #include "game/trip/scr_level_ctrl.h"
 
 namespace {
 constexpr const char* collection_scene = "Reward_Collection";
+constexpr const char* checkout_scene = "Level_Billing";
 
 // The log has no levels; the engine's and the game's bad-data lines say what went wrong in
 // these words, while the game's chatter ("inc i=3") never does. A save file that is not
@@ -94,6 +97,11 @@ void Autoplayer::after_frame(float dt, double frame_ms) {
     }
     clock_ += dt;
     ++trip_frames_;
+    frame_ms_.add(frame_ms);
+    if (switch_frame_ms_ >= 0) {
+        switch_ms_.add(switch_frame_ms_ + frame_ms);
+        switch_frame_ms_ = -1;
+    }
     if (!finger_.busy()) settle_ -= dt;
 
     const auto& lines = world_.log().lines();
@@ -112,9 +120,11 @@ void Autoplayer::after_frame(float dt, double frame_ms) {
     }
     const std::string& scene = world_.scenes().active_scene_name();
     if (scene != scene_) {
+        switch_frame_ms_ = frame_ms;
         scene_reached(scene);
         return;
     }
+    if (scene_ == checkout_scene) note_till();
     since_scene_change_ += dt;
     // A scene without moves gets a short while to move on by itself (a timer, a loader).
     const bool playable = move_table().count(scene_) > 0;
@@ -134,7 +144,9 @@ void Autoplayer::scene_reached(const std::string& scene) {
     since_scene_change_ = 0;
     warned_unknown_ = false;
     settle_ = 0.5f;
+    till_.reset();
     if (trip_over && options_.trips > 0 && trip_ > options_.trips) {
+        print_run_figures();
         done_ = true;
         return;
     }
@@ -154,15 +166,27 @@ void Autoplayer::note_trip() {
     if (!gift.empty()) so_far_.toy = std::move(gift);
 }
 
+// The total stays on the till's text until the scene goes, and the scene change is seen
+// only once the checkout's objects are gone: so it is read while the checkout plays.
+void Autoplayer::note_till() {
+    if (!till_)
+        if (engine::Object* cash = world_.find("cash")) till_ = cash->get_component<engine::Text>();
+    if (const engine::Text* text = till_.get())
+        if (std::optional<int> total = scr_itemMove::amount_in(text->text)) so_far_.paid = *total;
+}
+
 void Autoplayer::end_trip(const char* how) {
     std::printf(
-        "autoplay: trip %ld %s in \"%s\": departments %d of %d, goods %zu, toy %s, frames %ld, "
-        "%.1f s of game time\n",
+        "autoplay: trip %ld %s in \"%s\": departments %d of %d, goods %zu, paid %d, toy %s, "
+        "frames %ld, %.1f s of game time\n",
         trip_, how, scene_.c_str(), so_far_.departments_done, so_far_.departments_listed,
-        so_far_.goods, so_far_.toy.empty() ? "none" : so_far_.toy.c_str(), trip_frames_,
-        clock_ - trip_started_);
+        so_far_.goods, so_far_.paid, so_far_.toy.empty() ? "none" : so_far_.toy.c_str(),
+        trip_frames_, clock_ - trip_started_);
     // The chart's file as the game reads it: every trip that ends in the chart adds one win.
     std::printf("autoplay: trip %ld: toys won in all %d\n", trip_, toys_won());
+    // Whoever watches the run (a soak bench reading the process's memory) sees each trip
+    // as it ends, not when the output buffer fills.
+    std::fflush(stdout);
     so_far_ = {};
     ++trip_;
     trip_frames_ = 0;
@@ -176,10 +200,21 @@ int Autoplayer::toys_won() const {
     return counts ? std::accumulate(counts->begin(), counts->end(), 0) : 0;
 }
 
+void Autoplayer::print_run_figures() const {
+    std::printf(
+        "autoplay: run of %ld trips: %llu frames, cpu per frame median %.3f ms, p99 %.3f ms, "
+        "max %.1f ms; %llu scene switches, median %.2f ms, p95 %.2f ms, max %.1f ms\n",
+        trip_ - 1, static_cast<unsigned long long>(frame_ms_.count()), frame_ms_.quantile(0.5),
+        frame_ms_.quantile(0.99), frame_ms_.max(),
+        static_cast<unsigned long long>(switch_ms_.count()), switch_ms_.quantile(0.5),
+        switch_ms_.quantile(0.95), switch_ms_.max());
+}
+
 void Autoplayer::fail(const std::string& why) {
     std::printf("autoplay: %s (scene \"%s\")\n", why.c_str(), scene_.c_str());
     note_trip();
     end_trip("stopped");
+    print_run_figures();
     done_ = true;
     exit_code_ = 1;
 }

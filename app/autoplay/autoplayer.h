@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/duration_histogram.h"
 #include "app/autoplay/finger.h"
+#include "engine/core/ref.h"
 #include "game/department/department_table.h"
 
 namespace engine {
+class Text;
 class World;
-}
+}  // namespace engine
 
 struct AutoplayOptions {
     std::uint32_t seed = 0;
@@ -43,6 +46,8 @@ class Autoplayer {
     void choose_move();
     void scene_reached(const std::string& scene);
     void note_trip();
+    void note_till();
+    void print_run_figures() const;
     void end_trip(const char* how);
     void fail(const std::string& why);
     // Wins counted in "Player.dat"; 0 when there is no readable file.
@@ -65,7 +70,13 @@ class Autoplayer {
         int departments_listed = 0;
         std::size_t goods = 0;
         std::string toy;
+        int paid = 0;  // the till's total as the checkout left it
     } so_far_;
+    engine::Ref<engine::Text> till_;
+    // Over the whole run: every frame's CPU time, and each scene switch (the frame that
+    // swaps the scene and the new scene's first frame).
+    DurationHistogram frame_ms_, switch_ms_;
+    double switch_frame_ms_ = -1;  // the swapping frame, while its sequel is awaited
     long trip_ = 1;
     long trip_frames_ = 0;
     double trip_started_ = 0;

@@ -4,48 +4,20 @@
 // back on the floor, by touch alone.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <numeric>
-
-#include "app/autoplay/autoplayer.h"
-#include "game/rewards/toy_count_file.h"
 #include "game/trip/scr_level_ctrl.h"
-#include "tests/support/store_driver.h"
+#include "tests/app/autoplay_support.h"
 
 namespace {
 
 constexpr std::uint32_t seed = 2;  // from the title, lists the toys
 
-// Frames until `done` or the player stops; false when the limit is hit or the player failed.
-template <class Done>
-bool play_until(testing_support::StoreDriver& store, Autoplayer& player, Done&& done, int limit) {
-    for (int frame = 0; frame < limit && !player.done(); ++frame) {
-        if (done()) return true;
-        player.before_frame();
-        store.harness().step();
-        player.after_frame(testing_support::Harness::frame_time, 0);
-    }
-    return done() && player.exit_code() == 0;
-}
-
-int toys_won(testing_support::Harness& h) {
-    std::ifstream in(h.data_dir() / "Player.dat", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    auto counts = toy_count_file::decode(bytes, nullptr);
-    return counts ? std::accumulate(counts->begin(), counts->end(), 0) : 0;
-}
-
 TEST(AutoplayTrip, FromTheToysThroughTheTillAndTheWheelBackToTheFloor) {
-    testing_support::StoreDriver store(seed);
+    autoplay_test::PlayerRun run(seed, 1);
+    ASSERT_TRUE(run.at_title);
+    testing_support::StoreDriver& store = run.store;
     engine::World& w = store.world();
-    ASSERT_TRUE(w.scenes().load_now("0_PlayGameScene"));
-    AutoplayOptions options;
-    options.seed = seed;
-    Autoplayer player(w, options);
 
-    ASSERT_TRUE(play_until(
-        store, player,
+    ASSERT_TRUE(run.play_until(
         [&] {
             engine::Object* arrows = w.find("Button_R");
             return store.in_scene("Cart_Selection+MainLevel") && arrows;
@@ -66,14 +38,12 @@ TEST(AutoplayTrip, FromTheToysThroughTheTillAndTheWheelBackToTheFloor) {
     }
     ASSERT_TRUE(toys_listed) << "the seed no longer lists the toys";
 
-    ASSERT_TRUE(play_until(
-        store, player, [&] { return store.in_scene("Level_Billing"); },
-        testing_support::frames(120)))
+    ASSERT_TRUE(run.play_until([&] { return store.in_scene("Level_Billing"); },
+                               testing_support::frames(120)))
         << "the toys and the billing walk did not lead to the checkout; stopped in "
         << w.scenes().active_scene_name();
     EXPECT_EQ(trip.cart_item.size(), 7u) << "five stand-in goods and the two toys";
-    ASSERT_TRUE(play_until(
-        store, player,
+    ASSERT_TRUE(run.play_until(
         [&] { return store.in_scene("reward") || store.harness().logged("scenes/reward.json"); },
         testing_support::frames(90)))
         << "the checkout was not paid; stopped in " << w.scenes().active_scene_name();
@@ -81,19 +51,15 @@ TEST(AutoplayTrip, FromTheToysThroughTheTillAndTheWheelBackToTheFloor) {
         << "every good scanned once";
     EXPECT_GE(store.harness().times_played("audio/checkout/claps.ogg"), 1) << "ticket taken";
 
-    ASSERT_TRUE(play_until(
-        store, player, [&] { return store.in_scene("Reward_Collection"); },
-        testing_support::frames(60)))
+    ASSERT_TRUE(run.play_until([&] { return store.in_scene("Reward_Collection"); },
+                               testing_support::frames(60)))
         << "the wheel did not give a toy; stopped in " << w.scenes().active_scene_name();
-    for (int frame = 0; frame < testing_support::frames(60) && !player.done(); ++frame) {
-        player.before_frame();
-        store.harness().step();
-        player.after_frame(testing_support::Harness::frame_time, 0);
-    }
-    ASSERT_TRUE(player.done()) << "the trip did not end; in " << w.scenes().active_scene_name();
-    EXPECT_EQ(player.exit_code(), 0);
+    run.play_to_the_end(testing_support::frames(60));
+    ASSERT_TRUE(run.player->done())
+        << "the trip did not end; in " << w.scenes().active_scene_name();
+    EXPECT_EQ(run.player->exit_code(), 0);
     EXPECT_TRUE(store.in_scene("Cart_Selection+MainLevel"));
-    EXPECT_EQ(toys_won(store.harness()), 1) << "one toy counted in the chart";
+    EXPECT_EQ(run.toys_won(), 1) << "one toy counted in the chart";
 }
 
 }  // namespace

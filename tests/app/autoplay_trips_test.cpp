@@ -1,0 +1,84 @@
+// The self-playing game over two trips in one run: each trip ends in the chart with its own
+// summary and the total its goods cost, and the second starts on the floor with a new list,
+// an empty cart and the first trip's toy counted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "game/checkout/scr_itemMove.h"
+#include "game/trip/scr_level_ctrl.h"
+#include "tests/app/autoplay_support.h"
+
+namespace {
+
+using testing_support::frames;
+
+constexpr std::uint32_t seed = 3;
+constexpr const char* floor_scene = "Cart_Selection+MainLevel";
+
+// What the counter charges for the first `goods` slots.
+int charged_for(int goods) {
+    int total = 0;
+    for (int n = 1; n <= std::min(goods, 12); ++n) total += scr_itemMove::price_of(n);
+    return total;
+}
+
+TEST(AutoplayTrips, TwoTripsInOneRunEachWithItsListItsTotalAndItsToy) {
+    autoplay_test::PlayerRun run(seed, 2);
+    ASSERT_TRUE(run.at_title);
+    engine::World& w = run.store.world();
+
+    // The output is read once the run is over, so nothing below stops between capture and read.
+    testing::internal::CaptureStdout();
+    const bool first_trip =
+        run.play_until([&] { return run.store.in_scene("Reward_Collection"); }, frames(300));
+    const bool second_list =
+        first_trip &&
+        run.play_until([&] { return run.store.in_scene(floor_scene) && w.find("Button_R"); },
+                       frames(30));
+    const int toys_after_first = run.toys_won();
+    int listed = 0, finished = 0;
+    std::size_t goods_at_start = 99;
+    if (const scr_level_ctrl* trip = scr_level_ctrl::find(w)) {
+        for (const lvlDetails& d : trip->lvl_details) {
+            listed += d.active;
+            finished += d.finish;
+        }
+        goods_at_start = trip->cart_item.size();
+    }
+    run.play_to_the_end(frames(300));
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    ASSERT_TRUE(first_trip) << out;
+    ASSERT_TRUE(second_list) << "the second trip's list never showed on the floor\n" << out;
+    EXPECT_EQ(toys_after_first, 1);
+    EXPECT_EQ(listed, 6) << "a new list of six";
+    EXPECT_EQ(finished, 0) << "nothing of the first trip counts as done";
+    EXPECT_EQ(goods_at_start, 0u) << "the cart starts empty";
+    ASSERT_TRUE(run.player->done()) << "the run did not end; in " << w.scenes().active_scene_name();
+    EXPECT_EQ(run.player->exit_code(), 0) << out;
+    EXPECT_TRUE(run.store.in_scene(floor_scene));
+    EXPECT_EQ(run.toys_won(), 2) << "one more toy in the chart per trip";
+
+    EXPECT_NE(out.find("autoplay: trip 2, frame 0: Cart_Selection+MainLevel\n"), std::string::npos)
+        << "the second trip starts on the floor\n"
+        << out;
+    const std::regex summary(
+        "autoplay: trip ([0-9]+) done in \"Reward_Collection\": departments 6 of 6, goods "
+        "([0-9]+), paid ([0-9]+), toy ([^,]+),");
+    std::vector<int> trips;
+    for (std::sregex_iterator m(out.begin(), out.end(), summary), end; m != end; ++m) {
+        trips.push_back(std::stoi((*m)[1]));
+        const int goods = std::stoi((*m)[2]);
+        EXPECT_GE(goods, 6) << "at least one good a department";
+        EXPECT_EQ(std::stoi((*m)[3]), charged_for(goods)) << "the till's total as paid";
+        EXPECT_NE((*m)[4], "none") << "a toy won";
+    }
+    EXPECT_EQ(trips, (std::vector<int>{1, 2})) << out;
+    EXPECT_NE(out.find("autoplay: run of 2 trips: "), std::string::npos) << out;
+}
+
+}  // namespace
