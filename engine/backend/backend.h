@@ -14,6 +14,12 @@ namespace engine {
 
 using SoundId = std::uint32_t;  // 0 means "no sound"
 
+// A picture a scene about to start will show, at about this size on screen in pixels.
+struct SpriteWarmUp {
+    const Sprite* sprite = nullptr;
+    Vec2 pixel_size;
+};
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -25,6 +31,10 @@ class Backend {
     virtual Vec2 screen_size() const = 0;
     // End of a frame's draw phase: show the frame.
     virtual void present(const DrawList& frame) = 0;
+    // Whether pictures cost enough to prepare that a background load should hand them over
+    // before its switch (warm_up_sprite), a few each frame while the loader still shows.
+    virtual bool wants_sprite_warm_up() const { return false; }
+    virtual void warm_up_sprite(const SpriteWarmUp&) {}
 
     // Sound. A clip that cannot be played yields 0; stopping 0 does nothing.
     virtual SoundId play_sound(const AudioClip& clip, float volume, bool loop) = 0;

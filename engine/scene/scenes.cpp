@@ -4,6 +4,7 @@
 
 #include "engine/core/world_internals.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_sprites.h"
 #include "engine/storage/json_text.h"
 
 namespace engine {
@@ -137,6 +138,25 @@ bool Scenes::build_and_switch(int index, const nlohmann::json& document) {
     return true;
 }
 
+void Scenes::plan_warm_up(SceneLoad& op) {
+    // Built only to see what the scene shows, then dropped: the switch builds it again, so
+    // nothing of it meets the running scene's services before the switch.
+    std::vector<std::unique_ptr<Object>> built;
+    std::string error;
+    if (!build_scene_objects(world_, *op.document_, file_of(op.index_), built, error))
+        return;  // the switch reports it
+    collect_scene_sprites(built, world_.backend().screen_size(), op.warm_up_);
+}
+
+void Scenes::warm_up_some(SceneLoad& op) {
+    Backend& backend = world_.backend();
+    const double until = backend.real_time() + warm_up_seconds_per_frame;
+    // At least one a frame, so a slow picture cannot hold the load forever.
+    do {
+        backend.warm_up_sprite(op.warm_up_[op.warm_up_next_++]);
+    } while (op.warm_up_next_ < op.warm_up_.size() && backend.real_time() < until);
+}
+
 bool Scenes::load_now(std::string_view name) {
     int index = index_of(name);
     if (index < 0) {
@@ -170,7 +190,8 @@ void Scenes::end_of_frame() {
         return;
     }
     if (!pending_async_) return;
-    // Reading, parsing and switching take a frame each, so a loader screen shows its bar.
+    // Reading, parsing and switching take a frame each, so a loader screen shows its bar. A
+    // backend that rasterises pictures is handed the new scene's between parsing and switching.
     SceneLoad& op = *pending_async_;
     std::string error;
     switch (op.stage_) {
@@ -199,19 +220,34 @@ void Scenes::end_of_frame() {
             op.progress_ = 0.9f;
             op.stage_ = 2;
             return;
-        default: {
-            auto keep = pending_async_;
-            pending_async_.reset();
-            if (build_and_switch(op.index_, *op.document_)) {
-                op.progress_ = 1.0f;
-                op.done_ = true;
-            } else {
-                op.failed_ = true;
+        case 2:
+            if (world_.backend().wants_sprite_warm_up()) {
+                plan_warm_up(op);
+                op.stage_ = 3;
+                return;
             }
-            op.document_.reset();
-            return;
-        }
+            op.stage_ = 4;
+            break;
+        case 3:
+            if (op.warm_up_next_ < op.warm_up_.size()) {
+                warm_up_some(op);
+                return;
+            }
+            op.stage_ = 4;
+            break;
+        default:
+            break;
     }
+    auto keep = pending_async_;
+    pending_async_.reset();
+    if (build_and_switch(op.index_, *op.document_)) {
+        op.progress_ = 1.0f;
+        op.done_ = true;
+    } else {
+        op.failed_ = true;
+    }
+    op.document_.reset();
+    op.warm_up_.clear();
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/backend/backend.h"
+
 namespace engine {
 
 class World;
@@ -35,6 +37,8 @@ class SceneLoad {
     bool failed_ = false;
     std::string text_;
     std::unique_ptr<nlohmann::json> document_;  // parsed, waiting for its switch
+    std::vector<SpriteWarmUp> warm_up_;         // the new scene's pictures, not yet handed over
+    std::size_t warm_up_next_ = 0;
 };
 
 class Scenes {
@@ -64,9 +68,14 @@ class Scenes {
     // The frame's last phase: advance a background load and perform a pending switch.
     void end_of_frame();
 
+    // Rasterising time a background load gives the backend per frame before its switch.
+    static constexpr double warm_up_seconds_per_frame = 0.012;
+
   private:
     bool check_index(int index) const;
     bool build_and_switch(int index, const nlohmann::json& document);
+    void plan_warm_up(SceneLoad& op);
+    void warm_up_some(SceneLoad& op);
     bool read_scene(int index, std::string& text, std::string& error) const;
     std::string file_of(int index) const;
 

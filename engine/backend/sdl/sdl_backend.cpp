@@ -163,6 +163,18 @@ void SdlBackend::present(const DrawList& frame) {
     peak_sprite_texture_bytes_ = std::max(peak_sprite_texture_bytes_, sprites_->texture_bytes());
 }
 
+void SdlBackend::warm_up_sprite(const SpriteWarmUp& sprite) {
+    if (sprite.sprite == nullptr) return;
+    // A picture as large as the screen may be a scene's background: learn now whether it is
+    // opaque, so its first frame can skip the clear under it (see FramePainter).
+    const Vec2 screen = window_->pixel_size();
+    bool opaque = false;
+    const bool may_be_background =
+        sprite.pixel_size.x >= screen.x - 1 && sprite.pixel_size.y >= screen.y - 1;
+    sprites_->texture_for(*sprite.sprite, sprite.pixel_size.x, sprite.pixel_size.y,
+                          may_be_background ? &opaque : nullptr);
+}
+
 bool SdlBackend::save_screenshot(const std::filesystem::path& png) {
     std::string error;
     if (!options_.keep_frame_copy)

@@ -55,6 +55,8 @@ class SdlBackend final : public Backend {
     bool pump_events(Input& input) override;
     Vec2 screen_size() const override;
     void present(const DrawList& frame) override;
+    bool wants_sprite_warm_up() const override { return true; }
+    void warm_up_sprite(const SpriteWarmUp& sprite) override;
 
     SoundId play_sound(const AudioClip& clip, float volume, bool loop) override;
     void stop_sound(SoundId sound) override;
