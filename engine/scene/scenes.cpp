@@ -155,6 +155,8 @@ void Scenes::warm_up_some(SceneLoad& op) {
     do {
         backend.warm_up_sprite(op.warm_up_[op.warm_up_next_++]);
     } while (op.warm_up_next_ < op.warm_up_.size() && backend.real_time() < until);
+    op.progress_ =
+        0.5f + 0.4f * static_cast<float>(op.warm_up_next_) / static_cast<float>(op.warm_up_.size());
 }
 
 bool Scenes::load_now(std::string_view name) {
@@ -217,7 +219,8 @@ void Scenes::end_of_frame() {
             }
             op.document_ = std::make_unique<nlohmann::json>(std::move(*doc));
         }
-            op.progress_ = 0.9f;
+            // Warming the pictures takes the bar on from half way.
+            op.progress_ = world_.backend().wants_sprite_warm_up() ? 0.5f : 0.9f;
             op.stage_ = 2;
             return;
         case 2:

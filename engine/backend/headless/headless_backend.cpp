@@ -47,4 +47,9 @@ float HeadlessBackend::sound_volume(SoundId sound) const {
     return -1;
 }
 
+void HeadlessBackend::warm_up_sprite(const SpriteWarmUp& sprite) {
+    warmed_.push_back({sprite, frames_});
+    now_ += warm_up_seconds_;
+}
+
 }  // namespace engine

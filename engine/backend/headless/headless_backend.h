@@ -44,6 +44,20 @@ class HeadlessBackend final : public Backend {
     // Sounds still tracked as playing (ended ones are dropped as new ones start).
     std::size_t sounds_tracked() const { return playing_.size(); }
 
+    // Off unless a test turns it on: then background loads hand this backend their pictures
+    // before switching, and each one costs `seconds_each` of real time.
+    void set_sprite_warm_up(bool wanted, double seconds_each = 0) {
+        warm_up_wanted_ = wanted;
+        warm_up_seconds_ = seconds_each;
+    }
+    bool wants_sprite_warm_up() const override { return warm_up_wanted_; }
+    void warm_up_sprite(const SpriteWarmUp& sprite) override;
+    struct WarmedSprite {
+        SpriteWarmUp sprite;
+        int frames_presented = 0;  // frames presented before it was handed over
+    };
+    const std::vector<WarmedSprite>& warmed() const { return warmed_; }
+
     double real_time() const override { return now_; }
     void set_time(double now) { now_ = now; }
     void vibrate() override { ++vibrations_; }
@@ -64,6 +78,9 @@ class HeadlessBackend final : public Backend {
     SoundId next_id_ = 1;
     double now_ = 0;
     int vibrations_ = 0;
+    bool warm_up_wanted_ = false;
+    double warm_up_seconds_ = 0;
+    std::vector<WarmedSprite> warmed_;
 };
 
 }  // namespace engine

@@ -58,8 +58,11 @@ float step_scale(int step) {
 }  // namespace
 
 SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root,
-                                 LogFunction log)
-    : renderer_(renderer), content_root_(std::move(content_root)), log_(std::move(log)) {}
+                                 LogFunction log, std::size_t idle_budget_bytes)
+    : renderer_(renderer),
+      content_root_(std::move(content_root)),
+      log_(std::move(log)),
+      idle_budget_bytes_(idle_budget_bytes) {}
 
 void SvgTextureCache::fail(const std::string& path, const std::string& reason) {
     if (failed_paths_.insert(path).second && log_) log_("render: [" + path + "] " + reason);
@@ -188,7 +191,7 @@ void SvgTextureCache::end_frame() {
     for (const auto& [path, entry] : entries_)
         for (const Raster& raster : entry.rasters)
             if (frame_ - raster.last_used_frame > frames_kept_unused) idle_bytes_ += raster.bytes;
-    if (idle_bytes_ > idle_budget_bytes) free_idle_over_budget();
+    if (idle_bytes_ > idle_budget_bytes_) free_idle_over_budget();
 }
 
 void SvgTextureCache::free_idle_over_budget() {
@@ -204,7 +207,7 @@ void SvgTextureCache::free_idle_over_budget() {
     std::size_t kept = idle_bytes_;
     std::uint64_t free_up_to = 0;
     for (const auto& [used, bytes] : idle) {
-        if (kept <= idle_budget_bytes && used != free_up_to) break;
+        if (kept <= idle_budget_bytes_ && used != free_up_to) break;
         free_up_to = used;
         kept -= bytes;
     }

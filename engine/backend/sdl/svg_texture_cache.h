@@ -26,9 +26,10 @@ class SvgTextureCache {
     // scene left for a while (the floor during a department visit) comes back without
     // rasterising again, until together they pass the idle budget; then the longest idle go.
     static constexpr std::uint64_t frames_kept_unused = 120;
-    static constexpr std::size_t idle_budget_bytes = std::size_t{48} << 20;
+    static constexpr std::size_t default_idle_budget_bytes = std::size_t{48} << 20;
 
-    SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root, LogFunction log);
+    SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root, LogFunction log,
+                    std::size_t idle_budget_bytes = default_idle_budget_bytes);
 
     // A texture that shows the sprite sharply at about `pixel_width` x `pixel_height` on
     // screen, or nullptr when its file is missing or broken (logged once per file).
@@ -73,6 +74,7 @@ class SvgTextureCache {
     LogFunction log_;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> failed_paths_;
+    std::size_t idle_budget_bytes_;
     std::uint64_t frame_ = 0;
     std::size_t idle_bytes_ = 0;  // as of the last end_frame
     int rasterisations_ = 0;

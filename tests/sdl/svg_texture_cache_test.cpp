@@ -1,0 +1,86 @@
+// Textures not drawn for a while stay while together they fit the idle budget; over it the
+// longest idle go first, those last drawn on the same frame together, and a texture still
+// being drawn is never freed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "engine/backend/sdl/svg_texture_cache.h"
+#include "tests/sdl/software_target.h"
+
+namespace {
+
+using engine::SvgTextureCache;
+
+constexpr int side = 10;  // each picture is drawn at its own size: one texture of 400 bytes
+constexpr std::size_t texture_bytes = side * side * 4;
+constexpr int frames_run = 200;  // long enough for every picture drawn early to go idle
+
+struct DrawnFrames {
+    int first, last;  // drawn on every frame from first to last
+};
+
+struct BudgetCase {
+    const char* name;
+    std::array<DrawnFrames, 3> pictures;
+    std::size_t budget_textures;
+    std::array<bool, 3> kept;
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class IdleBudget : public ::testing::TestWithParam<BudgetCase> {};
+
+TEST_P(IdleBudget, FreesTheLongestIdleOnlyOverTheBudget) {
+    const BudgetCase& c = GetParam();
+    testing_support::SoftwareTarget target(16, 16);
+    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+    std::array<engine::Sprite, 3> pictures;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        pictures[i] = target.write_svg("p" + std::to_string(i) + ".svg", side, side,
+                                       R"(<rect width="10" height="10" fill="#808080"/>)");
+    SvgTextureCache cache(target.renderer(), target.content_root(), {},
+                          c.budget_textures * texture_bytes);
+    for (int frame = 0; frame < frames_run; ++frame) {
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            if (frame >= c.pictures[i].first && frame <= c.pictures[i].last) {
+                ASSERT_NE(cache.texture_for(pictures[i], side, side), nullptr);
+            }
+        cache.end_frame();
+    }
+    ASSERT_EQ(cache.rasterisation_count(), 3);
+    EXPECT_EQ(cache.texture_bytes(), texture_bytes * static_cast<std::size_t>(std::count(
+                                                         c.kept.begin(), c.kept.end(), true)));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i));
+        const int before = cache.rasterisation_count();
+        cache.texture_for(pictures[i], side, side);
+        EXPECT_EQ(cache.rasterisation_count() == before, c.kept[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IdleBudget,
+                         ::testing::Values(BudgetCase{"all idle within the budget stay",
+                                                      {{{0, 0}, {1, 1}, {2, 2}}},
+                                                      3,
+                                                      {true, true, true}},
+                                           BudgetCase{"over the budget the longest idle goes",
+                                                      {{{0, 0}, {1, 1}, {2, 2}}},
+                                                      2,
+                                                      {false, true, true}},
+                                           BudgetCase{"last drawn together go together",
+                                                      {{{0, 0}, {0, 0}, {1, 1}}},
+                                                      2,
+                                                      {false, false, true}},
+                                           BudgetCase{"one still drawn stays with no budget at all",
+                                                      {{{0, frames_run}, {0, 0}, {5, 5}}},
+                                                      0,
+                                                      {true, false, false}}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
