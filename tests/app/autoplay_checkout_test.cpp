@@ -1,11 +1,12 @@
-// The self-playing game at the end of a trip: with the departments it cannot play yet
-// finished for it, it plays the toys, rides the billing walk, scans every good, pays by
-// card and PIN, turns the wheel and watches the toy fly into the chart, and ends the trip
-// back on the floor, by touch alone.
+// The self-playing game at the end of a trip: with the other listed departments finished
+// for it (whole trips are played headless by the trip check), it plays the toys, rides the
+// billing walk, scans every good, pays by card and PIN, turns the wheel and watches the toy
+// fly into the chart, and ends the trip back on the floor, by touch alone.
 #include <gtest/gtest.h>
 
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/app/autoplay_support.h"
+#include "tests/support/stand_in_departments.h"
 
 namespace {
 
@@ -25,18 +26,7 @@ TEST(AutoplayTrip, FromTheToysThroughTheTillAndTheWheelBackToTheFloor) {
         testing_support::frames(30)))
         << "the cart was never chosen";
     scr_level_ctrl& trip = *scr_level_ctrl::find(w);
-    const engine::Sprite* milk = w.assets().sprite("art/daily/dp_milk.svg");
-    const engine::AudioClip* said = w.assets().clip("audio/daily/milk.ogg");
-    bool toys_listed = false;
-    for (const lvlDetails& d : trip.lvl_details) {
-        const std::string level(scr_level_ctrl::level_name_of(d));
-        if (!d.active) continue;
-        if (level == "Level--6---TOYS100")
-            toys_listed = true;
-        else
-            ASSERT_TRUE(scr_level_ctrl::add_goods_to_cart(w, milk, 1.3f, said, level));
-    }
-    ASSERT_TRUE(toys_listed) << "the seed no longer lists the toys";
+    ASSERT_TRUE(testing_support::finish_listed_but(w, "Level--6---TOYS100"));
 
     ASSERT_TRUE(run.play_until([&] { return store.in_scene("Level_Billing"); },
                                testing_support::frames(120)))

@@ -13,6 +13,7 @@
 #include "game/checkout/PinCodeSettingUp.h"
 #include "game/checkout/scr_itemMove.h"
 #include "game/trip/scr_level_ctrl.h"
+#include "tests/support/stand_in_departments.h"
 #include "tests/support/store_driver.h"
 
 namespace {
@@ -88,20 +89,8 @@ TEST(CheckoutPlay, FromTheLastDepartmentThroughTheTillToTheWheel) {
 
     // Every listed department but the toys is finished through the trip controller.
     engine::World& w = c.world();
+    ASSERT_TRUE(testing_support::finish_listed_but(w, toys_door));
     scr_level_ctrl& trip = *scr_level_ctrl::find(w);
-    const engine::Sprite* milk = w.assets().sprite("art/daily/dp_milk.svg");
-    const engine::AudioClip* said = w.assets().clip("audio/daily/milk.ogg");
-    bool toys_listed = false;
-    for (const lvlDetails& d : trip.lvl_details) {
-        const std::string level(scr_level_ctrl::level_name_of(d));
-        if (!d.active) continue;
-        if (level == toys_door) {
-            toys_listed = true;
-            continue;
-        }
-        ASSERT_TRUE(scr_level_ctrl::add_goods_to_cart(w, milk, 1.3f, said, level));
-    }
-    ASSERT_TRUE(toys_listed) << "the seed no longer lists the toys";
     play_toys(c);
     if (HasFatalFailure()) return;
 
