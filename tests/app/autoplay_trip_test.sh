@@ -1,27 +1,35 @@
 #!/bin/bash
-# The game plays a trip by itself, headless: it must play every scene it has moves for and
-# stop, if at all, only where its move table ends, never on a stall or an error elsewhere.
-# Usage: autoplay_trip_test.sh MINIMART SEED
+# The game plays TRIPS whole trips by itself, headless, in one process: each trip must end
+# back on the floor with all six listed departments done, and the toy chart's file, as the
+# game reads it, must count one more win after each trip. On success the run's output is
+# kept in LOG, where the coverage check reads what the trips played.
+# Usage: autoplay_trip_test.sh MINIMART SEED TRIPS LOG
 set -u
 program=$1
 seed=$2
+trips=$3
+log=$4
+mkdir -p "$(dirname "$log")"
+rm -f "$log"
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-output=$("$program" --headless --autoplay --seed "$seed" --trips 1 --data-dir "$data" 2>&1)
+output=$(mktemp)
+trap 'rm -rf "$data" "$output"' EXIT
+"$program" --headless --autoplay --seed "$seed" --trips "$trips" --data-dir "$data" >"$output" 2>&1
 status=$?
-echo "$output" | grep '^autoplay:'
-fail() { echo "FAIL: $1"; exit 1; }
-for scene in 0_PlayGameScene Level_Toys Level_DailyProducts Level_Dress; do
-  echo "$output" | grep -q "^autoplay: trip 1, frame [0-9]*: $scene\$" || fail "never reached $scene"
+grep '^autoplay: trip [0-9]*\( \(done\|stopped\) in\|: \)' "$output"
+fail() {
+  echo "FAIL (seed $seed): $1"
+  grep '^autoplay: .*(scene "' "$output"
+  exit 1
+}
+[ "$status" -eq 0 ] || fail "the player stopped with exit $status"
+for trip in $(seq 1 "$trips"); do
+  grep -q "^autoplay: trip $trip done in \"Reward_Collection\": departments 6 of 6, " "$output" ||
+    fail "trip $trip did not end in the chart with all six departments done"
+  grep -qx "autoplay: trip $trip: toys won in all $trip" "$output" ||
+    fail "after trip $trip the chart's file does not count $trip wins"
 done
-floors=$(echo "$output" | grep -c '^autoplay: trip 1, frame [0-9]*: Cart_Selection+MainLevel$')
-[ "$floors" -ge 4 ] || fail "came back to the floor $floors times, not after each department"
-summary=$(echo "$output" | grep '^autoplay: trip 1 \(done\|stopped\)')
-[ -n "$summary" ] || fail "no summary line for the trip"
-echo "how far: $summary"
-if [ "$status" -ne 0 ]; then
-  echo "$output" | grep -q '^autoplay: cannot play this scene' ||
-    fail "stopped for another reason than a scene without moves (exit $status)"
-  echo "$summary" | grep -q 'departments [3-6] of 6' || fail "fewer than three departments done"
-fi
-exit 0
+ended=$(grep -c '^autoplay: trip [0-9]* \(done\|stopped\) in' "$output")
+[ "$ended" -eq "$trips" ] || fail "$ended trips ended, not $trips"
+[ -s "$data/Player.dat" ] || fail "no Player.dat in the data folder"
+cp "$output" "$log"

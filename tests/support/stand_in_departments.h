@@ -28,8 +28,7 @@ inline ::testing::AssertionResult finish_listed_but(engine::World& w, std::strin
         if (!scr_level_ctrl::add_goods_to_cart(w, milk, 1.3f, said, level))
             return ::testing::AssertionFailure() << "could not finish " << level;
     }
-    if (!listed)
-        return ::testing::AssertionFailure() << "the seed no longer lists " << played;
+    if (!listed) return ::testing::AssertionFailure() << "the seed no longer lists " << played;
     return ::testing::AssertionSuccess();
 }
 
