@@ -3,13 +3,14 @@
 
 Serves the page's folder on localhost, starts Debian's chromium with an empty profile, and
 through its remote debugging protocol: waits for the first drawn frame, taps the title's play
-button and a cart with real touch events, waits for the floor, takes screenshots, turns the
-"phone" upright, reloads the page and checks that the stored settings came back from the
-browser's storage. Then it opens the prize wheel, wins a toy by touch, and checks that the toy
-counts ("Player.dat") come back after another reload. It fails on a page exception or a line of
-the game's audio log (sound that did not open or a clip that did not load), and checks that the
-first touch started the page's sound. Prints what the page downloads (raw and gzip-compressed)
-and how long the first frame took. Standard library only.
+button and a cart with real touch events, waits for the floor and for the rest of the content
+(fetched after the first frame), takes screenshots, turns the "phone" upright, reloads the
+page and checks that the stored settings came back from the browser's storage. Then it opens
+the prize wheel, wins a toy by touch, and checks that the toy counts ("Player.dat") come back
+after another reload. It fails on a page exception or a line of the game's log that says a
+sound or picture did not load, and checks that the first touch started the page's sound.
+Prints what the page downloads (raw and gzip-compressed) and how long the first frame took.
+Standard library only.
 
     tools/web/play_in_browser.py [--site build/web/site] [--shots DIR]
     tools/web/play_in_browser.py --first-frame-runs 7   # only time cold first frames
@@ -36,6 +37,8 @@ import urllib.request
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # What the page fetches before the title can show: all of it is needed for the first frame.
 PAGE_FILES = ["index.html", "minimart.js", "minimart.wasm", "minimart.data"]
+# What it fetches after the first frame: the other scenes and their sounds.
+LATER_FILES = ["minimart-more.js", "minimart-more.data"]
 # Landscape phone, then the same phone turned upright.
 LANDSCAPE = (960, 540)
 PORTRAIT = (540, 960)
@@ -155,7 +158,10 @@ class DevTools:
             if event["method"] == "Runtime.consoleAPICalled":
                 lines.append(" ".join(str(a.get("value", "")) for a in event["params"]["args"]))
             elif event["method"] == "Runtime.exceptionThrown":
-                lines.append("exception: " + json.dumps(event["params"]["exceptionDetails"])[:400])
+                details = event["params"]["exceptionDetails"]
+                what = details.get("exception", {}).get("description") or details.get("text", "")
+                lines.append(f"exception: {what.splitlines()[0] if what else '?'} "
+                             f"({details.get('url', '')}:{details.get('lineNumber', '')})")
         return lines
 
 
@@ -286,10 +292,10 @@ def load_page(tools, url):
     return first
 
 
-def download_sizes(site):
+def download_sizes(site, names):
     raw = packed = 0
     rows = []
-    for name in PAGE_FILES:
+    for name in names:
         with open(os.path.join(site, name), "rb") as f:
             data = f.read()
         size = len(gzip.compress(data, compresslevel=9))
@@ -328,15 +334,15 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-def check_site(site):
-    for name in PAGE_FILES:
+def check_site(site, names):
+    for name in names:
         if not os.path.exists(os.path.join(site, name)):
             raise Failure(f"{site} has no {name}: build the web preset first (see README)")
 
 
 def time_first_frames(site, runs):
     """The first frame of `runs` cold loads, each in a new profile (nothing cached)."""
-    check_site(site)
+    check_site(site, PAGE_FILES)
     times = []
     for _ in range(runs):
         with Browser(site) as browser:
@@ -346,11 +352,12 @@ def time_first_frames(site, runs):
 
 
 def run(site, shots):
-    check_site(site)
-    rows, raw, packed = download_sizes(site)
-    for name, size, gz in rows:
-        print(f"  {name:15} {size / 1e6:6.2f} MB, gzip {gz / 1e6:5.2f} MB")
-    print(f"download before the title: {raw / 1e6:.2f} MB, {packed / 1e6:.2f} MB compressed")
+    check_site(site, PAGE_FILES + LATER_FILES)
+    for names, what in ((PAGE_FILES, "before the title"), (LATER_FILES, "after the first frame")):
+        rows, raw, packed = download_sizes(site, names)
+        for name, size, gz in rows:
+            print(f"  {name:18} {size / 1e6:6.2f} MB, gzip {gz / 1e6:5.2f} MB")
+        print(f"download {what}: {raw / 1e6:.2f} MB, {packed / 1e6:.2f} MB compressed")
 
     started = time.monotonic()
     with Browser(site) as browser:
@@ -364,6 +371,10 @@ def run(site, shots):
 
 
 def play(tools, url, shots):
+    # The rest of the content is held back until the floor is up: the title and the floor must
+    # need none of it, and the page must fetch it again after a failure.
+    tools.call("Network.enable")
+    tools.call("Network.setBlockedURLs", urls=["*/" + LATER_FILES[1]])
     first = load_page(tools, url)
     print(f"first drawn frame {first:.0f} ms after the page was asked for")
     screenshot(tools, shots, "1-first-frame")
@@ -382,6 +393,11 @@ def play(tools, url, shots):
         "Module.ccall('minimart_object_point', 'number', ['string'], ['Player_Trolly'])"), 20)
     time.sleep(2.0)
     screenshot(tools, shots, "4-floor")
+    tools.call("Network.setBlockedURLs", urls=[])
+    wait_for("the other scenes' content", lambda: tools.evaluate("Module.moreContent") == "arrived",
+             20)
+    if not tools.evaluate("FS.analyzePath('/content/scenes/Level_Toys.json').exists"):
+        raise Failure("the later content arrived without the departments' scenes")
 
     # The trip's start is stored; it must reach the browser's storage and come back.
     stored = wait_for("the settings in the browser's storage", lambda: tools.evaluate(
@@ -432,14 +448,16 @@ def win_a_toy(tools, url, shots):
 
 def check_console(tools):
     lines = tools.console_lines()
-    errors = [line for line in lines if line.startswith("exception")]
+    held_back = "NetworkError for: " + LATER_FILES[1]  # the fetches that play() blocked
+    errors = [line for line in lines if line.startswith("exception") and held_back not in line]
     if errors:
         raise Failure("the page threw:\n" + "\n".join(errors))
-    # The game's audio log speaks only of trouble: no device, or a clip it could not read.
-    trouble = [line for line in lines if line.startswith("audio:")]
+    # These parts of the game's log speak only of trouble: no sound device, a clip that did not
+    # load, or a picture or sound that is not in the page's packages.
+    trouble = [line for line in lines if line.startswith(("audio:", "assets:"))]
     if trouble:
-        raise Failure("the sound did not work:\n" + "\n".join(trouble))
-    print("no page exceptions and no audio trouble in the console")
+        raise Failure("sounds or pictures did not load:\n" + "\n".join(trouble))
+    print("no page exceptions, and every sound and picture loaded")
 
 
 def main():
