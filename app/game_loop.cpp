@@ -94,6 +94,9 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         if (!script_) return false;
     }
     world_ = std::make_unique<engine::World>(world_options);
+    // The program reads back only each frame's new lines (the self-playing game looks for
+    // errors in them); keeping thousands, as tests want, would only grow a long run.
+    world_->log().set_kept_lines(256);
     if (!world_->scenes().load_build_list()) {
         error = "no usable build list in " + world_options.content_root.string() +
                 " (see the log above)";

@@ -53,7 +53,7 @@ Autoplayer::Autoplayer(engine::World& world, const AutoplayOptions& options)
         departments_ = std::move(*rows);
     else
         fail("no department table: " + error);
-    log_seen_ = world_.log().lines().size();
+    log_seen_ = world_.log().written();
 }
 
 void Autoplayer::before_frame() {
@@ -104,15 +104,16 @@ void Autoplayer::after_frame(float dt, double frame_ms) {
     }
     if (!finger_.busy()) settle_ -= dt;
 
+    // The frame's new lines are the last ones kept (all of them, unless the frame wrote more
+    // than the log keeps).
     const auto& lines = world_.log().lines();
-    // The kept lines are capped; when the cap drops old ones only the newest can be new.
-    if (log_seen_ > lines.size()) log_seen_ = 0;
-    for (std::size_t i = log_seen_; i < lines.size(); ++i)
+    const std::size_t fresh = std::min(world_.log().written() - log_seen_, lines.size());
+    log_seen_ = world_.log().written();
+    for (std::size_t i = lines.size() - fresh; i < lines.size(); ++i)
         if (is_error_line(lines[i])) {
             fail("error in the log: " + lines[i]);
             return;
         }
-    log_seen_ = lines.size();
 
     if (frame_ms > options_.longest_frame_ms) {
         fail("a frame took " + std::to_string(static_cast<long>(frame_ms)) + " ms");

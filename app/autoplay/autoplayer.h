@@ -80,7 +80,7 @@ class Autoplayer {
     long trip_ = 1;
     long trip_frames_ = 0;
     double trip_started_ = 0;
-    std::size_t log_seen_ = 0;
+    std::size_t log_seen_ = 0;  // lines written when the player last read the log
     bool in_control_ = true;
     bool done_ = false;
     int exit_code_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// The game's log: one line per call, echoed to stderr and kept for tests to read back.
+// The game's log: one line per call, echoed to stderr and kept for tests to read back. Only
+// the newest lines are kept, so a long run's log never grows its memory past that.
 #include <deque>
 #include <string>
 #include <string_view>
@@ -10,12 +11,19 @@ class Log {
   public:
     void write(std::string_view line);
     const std::deque<std::string>& lines() const { return lines_; }
+    // Every line written since the log was made, kept or not: a reader that remembers it
+    // finds its new lines at the end of lines() even once old ones are dropped.
+    std::size_t written() const { return written_; }
+    // How many of the newest lines are kept (at least one); tests read back many, a program
+    // that only looks at each frame's new lines needs few.
+    void set_kept_lines(std::size_t count);
     bool contains(std::string_view fragment) const;
     void clear() { lines_.clear(); }
     void set_echo(bool on) { echo_ = on; }
 
   private:
-    static constexpr std::size_t max_kept_lines = 20000;
+    std::size_t kept_lines_ = 20000;
+    std::size_t written_ = 0;
     std::deque<std::string> lines_;
     bool echo_ = true;
 };

@@ -81,4 +81,23 @@ TEST(AutoplayTrips, TwoTripsInOneRunEachWithItsListItsTotalAndItsToy) {
     EXPECT_NE(out.find("autoplay: run of 2 trips: "), std::string::npos) << out;
 }
 
+// The log keeps only its newest lines; an error written after it began dropping old ones is
+// still seen, and ends the run with exit status 1.
+TEST(AutoplayErrors, AnErrorLineStopsTheRunOnceTheLogDropsOldLines) {
+    autoplay_test::PlayerRun run(seed, 1);
+    ASSERT_TRUE(run.at_title);
+    engine::Log& log = run.store.world().log();
+    log.set_kept_lines(2);
+    for (int i = 0; i < 5; ++i) log.write("chatter");
+    run.play_to_the_end(3);
+    ASSERT_FALSE(run.player->done()) << "chatter is no error";
+    log.write("scene: [x.json] /a: unknown field \"b\"");
+    testing::internal::CaptureStdout();
+    run.play_to_the_end(1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(run.player->done());
+    EXPECT_EQ(run.player->exit_code(), 1);
+    EXPECT_NE(out.find("autoplay: error in the log: scene: [x.json]"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "tests/support/harness.h"
 #include "tests/support/probe.h"
 
@@ -415,6 +417,23 @@ TEST(Log, LinesAreKeptForTests) {
     EXPECT_EQ(h->log().lines().back(), "second");
     EXPECT_TRUE(h.logged("first"));
     EXPECT_FALSE(h.logged("third"));
+}
+
+TEST(Log, OnlyTheNewestLinesAreKeptAndEveryLineIsCounted) {
+    engine::Log log;
+    log.set_echo(false);
+    log.write("a");
+    log.write("b");
+    log.write("c");
+    log.set_kept_lines(2);
+    EXPECT_EQ(log.lines(), (std::deque<std::string>{"b", "c"})) << "the oldest goes at once";
+    log.write("d");
+    EXPECT_EQ(log.lines(), (std::deque<std::string>{"c", "d"}));
+    EXPECT_EQ(log.written(), 4u) << "dropped lines still count";
+    log.set_kept_lines(0);
+    log.write("e");
+    EXPECT_EQ(log.lines(), (std::deque<std::string>{"e"})) << "never fewer than one";
+    EXPECT_EQ(log.written(), 5u);
 }
 
 }  // namespace
