@@ -14,6 +14,7 @@ Standard library only.
 
     tools/web/play_in_browser.py [--site build/web/site] [--shots DIR]
     tools/web/play_in_browser.py --first-frame-runs 7   # only time cold first frames
+    tools/web/play_in_browser.py --first-frame-runs 7 --mbit 10   # ... over a phone's network
 """
 import argparse
 import base64
@@ -51,9 +52,26 @@ class Failure(Exception):
 # --- a static web server --------------------------------------------------------------------
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the folder as a web server set up as the README asks: gzip where it is wanted."""
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
                           **{".wasm": "application/wasm", ".data": "application/octet-stream",
                              ".js": "text/javascript"})
+    compressed = {}  # path -> gzip bytes, made once per run
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
+            return super().do_GET()
+        if path not in self.compressed:
+            with open(path, "rb") as f:
+                self.compressed[path] = gzip.compress(f.read(), compresslevel=9)
+        body = self.compressed[path]
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
     def log_message(self, *args):
         pass
@@ -340,14 +358,21 @@ def check_site(site, names):
             raise Failure(f"{site} has no {name}: build the web preset first (see README)")
 
 
-def time_first_frames(site, runs):
-    """The first frame of `runs` cold loads, each in a new profile (nothing cached)."""
+def time_first_frames(site, runs, mbit):
+    """The first frame of `runs` cold loads, each in a new profile (nothing cached); over a
+    network of `mbit` megabits a second with a phone's 50 ms round trip, when given."""
     check_site(site, PAGE_FILES)
     times = []
     for _ in range(runs):
         with Browser(site) as browser:
+            if mbit:
+                browser.tools.call("Network.enable")
+                browser.tools.call("Network.emulateNetworkConditions", offline=False, latency=50,
+                                   downloadThroughput=mbit * 125000,
+                                   uploadThroughput=mbit * 125000 / 4)
             times.append(load_page(browser.tools, browser.url))
-    print("first drawn frame, cold: " + ", ".join(f"{t:.0f}" for t in times) +
+    over = f" over {mbit:g} Mbit/s" if mbit else ""
+    print(f"first drawn frame, cold{over}: " + ", ".join(f"{t:.0f}" for t in times) +
           f" ms; median {statistics.median(times):.0f} ms")
 
 
@@ -466,10 +491,12 @@ def main():
     parser.add_argument("--shots", default=None, help="folder for the screenshots")
     parser.add_argument("--first-frame-runs", type=int, default=0, metavar="N",
                         help="only time the first frame of N cold loads and print the median")
+    parser.add_argument("--mbit", type=float, default=0,
+                        help="with --first-frame-runs: a network of this many Mbit/s")
     args = parser.parse_args()
     try:
         if args.first_frame_runs > 0:
-            time_first_frames(args.site, args.first_frame_runs)
+            time_first_frames(args.site, args.first_frame_runs, args.mbit)
             return 0
         shots = args.shots or tempfile.mkdtemp(prefix="minimart-shots-")
         os.makedirs(shots, exist_ok=True)
