@@ -8,9 +8,10 @@ import re
 import statistics
 import sys
 
-# The frames of door_and_back.script that start each switch: the door's tap, and the tap
-# on the last good, after which the party and the exit loader take the child back.
-SWITCH_TAPS = {"Level_Toys": 520, "Cart_Selection+MainLevel": 1300}
+# The frames of door_and_back.script that start each switch: the door's tap, and the last
+# tap on the shelf, by which both goods are picked and the party and the exit loader take
+# the child back.
+SWITCH_TAPS = {"Level_Toys": 520, "Cart_Selection+MainLevel": 1500}
 
 
 def parse(path):

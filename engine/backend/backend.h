@@ -35,6 +35,9 @@ class Backend {
     // before its switch (warm_up_sprite), a few each frame while the loader still shows.
     virtual bool wants_sprite_warm_up() const { return false; }
     virtual void warm_up_sprite(const SpriteWarmUp&) {}
+    // True while pictures handed over are still being made elsewhere (a worker thread); the
+    // load waits for them, a bounded number of frames, before it switches.
+    virtual bool sprites_warming() { return false; }
 
     // Sound. A clip that cannot be played yields 0; stopping 0 does nothing.
     virtual SoundId play_sound(const AudioClip& clip, float volume, bool loop) = 0;

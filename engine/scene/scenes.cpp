@@ -236,6 +236,8 @@ void Scenes::end_of_frame() {
                 warm_up_some(op);
                 return;
             }
+            if (world_.backend().sprites_warming() && ++op.warm_up_waits_ <= warm_up_most_waits)
+                return;
             op.stage_ = 4;
             break;
         default:

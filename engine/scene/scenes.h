@@ -39,6 +39,7 @@ class SceneLoad {
     std::unique_ptr<nlohmann::json> document_;  // parsed, waiting for its switch
     std::vector<SpriteWarmUp> warm_up_;         // the new scene's pictures, not yet handed over
     std::size_t warm_up_next_ = 0;
+    int warm_up_waits_ = 0;  // frames waited for the backend to finish them
 };
 
 class Scenes {
@@ -70,6 +71,8 @@ class Scenes {
 
     // Rasterising time a background load gives the backend per frame before its switch.
     static constexpr double warm_up_seconds_per_frame = 0.012;
+    // How long a load waits for pictures still being made before it switches anyway.
+    static constexpr int warm_up_most_waits = 90;
 
   private:
     bool check_index(int index) const;

@@ -7,6 +7,7 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/svg_texture_cache.h"
 #include "tests/sdl/software_target.h"
@@ -82,5 +83,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, IdleBudget,
                                                       0,
                                                       {true, false, false}}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+TEST(PreparedPictures, AreMadeOnTheWorkerAndFoundByTheFrameThatDrawsThem) {
+    testing_support::SoftwareTarget target(16, 16);
+    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+    const engine::Sprite wall =
+        target.write_svg("wall.svg", 64, 48, R"(<rect width="64" height="48" fill="#808080"/>)");
+    const engine::Sprite spot =
+        target.write_svg("spot.svg", 20, 20, R"(<circle cx="10" cy="10" r="8" fill="#808080"/>)");
+    engine::Sprite missing = spot;
+    missing.path = "missing.svg";
+    std::vector<std::string> log;
+    SvgTextureCache cache(
+        target.renderer(), target.content_root(),
+        [&](const std::string& line) { log.push_back(line); },
+        SvgTextureCache::default_idle_budget_bytes, true);
+
+    cache.prepare(wall, 64, 48, true);
+    cache.prepare(wall, 64, 48, true);  // already on its way: not made twice
+    cache.prepare(spot, 40, 40, false);
+    cache.prepare(missing, 20, 20, false);
+    for (int waited = 0; cache.collect_prepared() && waited < 5000; ++waited) SDL_Delay(1);
+    EXPECT_FALSE(cache.collect_prepared());
+    EXPECT_EQ(cache.rasterisation_count(), 2);
+
+    bool opaque = false;
+    EXPECT_NE(cache.texture_for(wall, 64, 48, &opaque), nullptr);
+    EXPECT_TRUE(opaque);
+    EXPECT_NE(cache.texture_for(spot, 40, 40), nullptr);
+    EXPECT_EQ(cache.rasterisation_count(), 2);  // both were ready
+    EXPECT_EQ(cache.texture_for(missing, 20, 20), nullptr);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("missing.svg"), std::string::npos);
+}
 
 }  // namespace

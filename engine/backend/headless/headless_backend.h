@@ -45,13 +45,16 @@ class HeadlessBackend final : public Backend {
     std::size_t sounds_tracked() const { return playing_.size(); }
 
     // Off unless a test turns it on: then background loads hand this backend their pictures
-    // before switching, and each one costs `seconds_each` of real time.
-    void set_sprite_warm_up(bool wanted, double seconds_each = 0) {
+    // before switching, each one costs `seconds_each` of real time, and the first
+    // `busy_answers` questions whether they are ready are answered "not yet".
+    void set_sprite_warm_up(bool wanted, double seconds_each = 0, int busy_answers = 0) {
         warm_up_wanted_ = wanted;
         warm_up_seconds_ = seconds_each;
+        warm_up_busy_answers_ = busy_answers;
     }
     bool wants_sprite_warm_up() const override { return warm_up_wanted_; }
     void warm_up_sprite(const SpriteWarmUp& sprite) override;
+    bool sprites_warming() override { return warm_up_busy_answers_-- > 0; }
     struct WarmedSprite {
         SpriteWarmUp sprite;
         int frames_presented = 0;  // frames presented before it was handed over
@@ -80,6 +83,7 @@ class HeadlessBackend final : public Backend {
     int vibrations_ = 0;
     bool warm_up_wanted_ = false;
     double warm_up_seconds_ = 0;
+    int warm_up_busy_answers_ = 0;
     std::vector<WarmedSprite> warmed_;
 };
 

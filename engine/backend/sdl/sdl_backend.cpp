@@ -18,6 +18,12 @@
 namespace engine {
 namespace {
 
+// A picture as large as the screen may be a scene's background: whether it is opaque is
+// learnt when it is made, so its first frame can skip the clear under it (see FramePainter).
+bool covers(Vec2 picture, Vec2 screen) {
+    return picture.x >= screen.x - 1 && picture.y >= screen.y - 1;
+}
+
 std::string no_display_line(const std::string& reason) {
     return "no display to open a window on (" + reason +
            "); run the game under xvfb-run, or with --headless to play without a window";
@@ -61,7 +67,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
     auto log = [backend = self.get()](const std::string& line) { backend->log(line); };
     self->log(self->window_->describe());
     SDL_Renderer* renderer = self->window_->renderer();
-    self->sprites_ = std::make_unique<SvgTextureCache>(renderer, o.content_root, log);
+    self->sprites_ = std::make_unique<SvgTextureCache>(
+        renderer, o.content_root, log, SvgTextureCache::default_idle_budget_bytes, true);
     self->texts_ = std::make_unique<TextRenderer>(
         renderer, o.content_root / "fonts" / "Andika-Regular.ttf", log);
     self->painter_ = std::make_unique<FramePainter>(renderer, *self->sprites_, *self->texts_);
@@ -146,6 +153,7 @@ void SdlBackend::present(const DrawList& frame) {
         window_->wait_for_next_frame(false);
         return;
     }
+    sprites_->collect_prepared();
     painter_->paint(frame, width, height);
     if (options_.keep_frame_copy && width > 0 && height > 0) {
         std::string error;
@@ -165,14 +173,12 @@ void SdlBackend::present(const DrawList& frame) {
 
 void SdlBackend::warm_up_sprite(const SpriteWarmUp& sprite) {
     if (sprite.sprite == nullptr) return;
-    // A picture as large as the screen may be a scene's background: learn now whether it is
-    // opaque, so its first frame can skip the clear under it (see FramePainter).
-    const Vec2 screen = window_->pixel_size();
-    bool opaque = false;
-    const bool may_be_background =
-        sprite.pixel_size.x >= screen.x - 1 && sprite.pixel_size.y >= screen.y - 1;
-    sprites_->texture_for(*sprite.sprite, sprite.pixel_size.x, sprite.pixel_size.y,
-                          may_be_background ? &opaque : nullptr);
+    sprites_->prepare(*sprite.sprite, sprite.pixel_size.x, sprite.pixel_size.y,
+                      covers(sprite.pixel_size, window_->pixel_size()));
+}
+
+bool SdlBackend::sprites_warming() {
+    return sprites_->collect_prepared();
 }
 
 bool SdlBackend::save_screenshot(const std::filesystem::path& png) {

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/backend/sdl/picture_raster.h"
+
 namespace engine {
 namespace {
 
@@ -28,29 +30,6 @@ bool has_svg_extension(const std::string& path) {
     return extension == ".svg";
 }
 
-// Whether no pixel lets anything behind show through (a background can then stand in for the
-// clear under it).
-bool every_pixel_opaque(SDL_Surface& surface) {
-    if (surface.format->Amask == 0) return surface.format->palette == nullptr;
-    if (surface.format->BytesPerPixel != 4) return false;
-    const Uint32 alpha_mask = surface.format->Amask;
-    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < surface.h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            if ((row[x] & alpha_mask) != alpha_mask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
-    return opaque;
-}
-
 float step_scale(int step) {
     return std::pow(SvgTextureCache::size_step, static_cast<float>(step));
 }
@@ -58,11 +37,19 @@ float step_scale(int step) {
 }  // namespace
 
 SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root,
-                                 LogFunction log, std::size_t idle_budget_bytes)
+                                 LogFunction log, std::size_t idle_budget_bytes, bool worker)
     : renderer_(renderer),
       content_root_(std::move(content_root)),
       log_(std::move(log)),
-      idle_budget_bytes_(idle_budget_bytes) {}
+      idle_budget_bytes_(idle_budget_bytes) {
+    if (worker) {
+        worker_ = std::make_unique<RasterWorker>();
+        if (!worker_->available()) worker_.reset();
+    }
+}
+
+// Out of line: the worker stops (and is waited for) before the textures go.
+SvgTextureCache::~SvgTextureCache() = default;
 
 void SvgTextureCache::fail(const std::string& path, const std::string& reason) {
     if (failed_paths_.insert(path).second && log_) log_("render: [" + path + "] " + reason);
@@ -104,31 +91,15 @@ bool SvgTextureCache::learn_native_size(const std::string& path, Entry& entry) {
     return true;
 }
 
-SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& entry, int step,
-                                         bool* opaque, std::size_t& bytes) {
-    SDL_RWops* stream =
-        SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
-    SdlSurfacePtr surface;
-    if (entry.is_svg) {
-        const int longest = std::max(entry.native_width, entry.native_height);
-        const float scale = step_scale(step);
-        const float side_limit = static_cast<float>(max_texture_side) / static_cast<float>(longest);
-        const float clamped = std::min(scale, side_limit);
-        // Only the width is given: the rasteriser keeps the picture's proportions.
-        const int width = std::max(1, static_cast<int>(std::ceil(entry.native_width * clamped)));
-        surface.reset(IMG_LoadSizedSVG_RW(stream, width, 0));
-    } else {
-        surface.reset(IMG_Load_RW(stream, 0));
-    }
-    SDL_RWclose(stream);
-    if (!surface) {
-        fail(path, std::string("cannot load the picture: ") + IMG_GetError());
-        return nullptr;
-    }
-    // Only asked for a frame's first picture; scanning every sprite would slow scene starts.
-    if (opaque) *opaque = every_pixel_opaque(*surface);
-    bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+int SvgTextureCache::raster_width(const Entry& entry, int step) {
+    const int longest = std::max(entry.native_width, entry.native_height);
+    const float side_limit = static_cast<float>(max_texture_side) / static_cast<float>(longest);
+    const float clamped = std::min(step_scale(step), side_limit);
+    return std::max(1, static_cast<int>(std::ceil(entry.native_width * clamped)));
+}
+
+SdlTexturePtr SvgTextureCache::make_texture(const std::string& path, SDL_Surface& surface) {
+    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, &surface));
     if (!texture) {
         // Not the file's fault (out of video memory, say): log but try again next frame.
         if (log_) log_("render: [" + path + "] cannot make a texture: " + SDL_GetError());
@@ -140,36 +111,107 @@ SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& e
     return texture;
 }
 
+SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& entry, int step,
+                                         bool* opaque, std::size_t& bytes) {
+    SdlSurfacePtr surface =
+        rasterise_picture(entry.bytes, entry.is_svg, entry.is_svg ? raster_width(entry, step) : 0);
+    if (!surface) {
+        fail(path, std::string("cannot load the picture: ") + IMG_GetError());
+        return nullptr;
+    }
+    // Only asked for a frame's first picture; scanning every sprite would slow scene starts.
+    if (opaque) *opaque = every_pixel_opaque(*surface);
+    bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    return make_texture(path, *surface);
+}
+
+int SvgTextureCache::wanted_step(const Entry& entry, float pixel_width, float pixel_height,
+                                 int& reusable_up_to) {
+    reusable_up_to = 0;
+    if (!entry.is_svg) return 0;
+    const float needed = std::max(pixel_width / static_cast<float>(entry.native_width),
+                                  pixel_height / static_cast<float>(entry.native_height));
+    const int longest = std::max(entry.native_width, entry.native_height);
+    const float log_step = std::log(size_step);
+    // Every step past the size limit gives the same texture, so they share one step.
+    const int top = static_cast<int>(
+        std::ceil(std::log(static_cast<float>(max_texture_side) / longest) / log_step));
+    const int bottom = static_cast<int>(
+        std::ceil(std::log(static_cast<float>(smallest_texture_side) / longest) / log_step));
+    int wanted =
+        needed > 0 ? static_cast<int>(std::ceil(std::log(needed) / log_step - 1e-4f)) : bottom;
+    wanted = std::clamp(wanted, std::min(bottom, top), top);
+    // A texture up to two steps larger still looks right when drawn smaller.
+    reusable_up_to = std::min(wanted + 2, top);
+    return wanted;
+}
+
+SvgTextureCache::Raster* SvgTextureCache::usable_raster(Entry& entry, int wanted,
+                                                        int reusable_up_to) {
+    Raster* best = nullptr;
+    for (Raster& raster : entry.rasters) {
+        if (raster.step >= wanted && raster.step <= reusable_up_to &&
+            (best == nullptr || raster.step < best->step))
+            best = &raster;
+    }
+    return best;
+}
+
+void SvgTextureCache::prepare(const Sprite& sprite, float pixel_width, float pixel_height,
+                              bool scan_opacity) {
+    if (!worker_) {
+        bool opaque = false;
+        texture_for(sprite, pixel_width, pixel_height, scan_opacity ? &opaque : nullptr);
+        return;
+    }
+    Entry* entry = entry_for(sprite);
+    if (entry == nullptr) return;
+    int reusable_up_to = 0;
+    const int wanted = wanted_step(*entry, pixel_width, pixel_height, reusable_up_to);
+    if (Raster* ready = usable_raster(*entry, wanted, reusable_up_to)) {
+        ready->last_used_frame = frame_;
+        return;
+    }
+    if (!preparing_.emplace(sprite.path, wanted).second) return;
+    worker_->submit({sprite.path, entry->bytes, entry->is_svg,
+                     entry->is_svg ? raster_width(*entry, wanted) : 0, wanted, scan_opacity});
+}
+
+bool SvgTextureCache::collect_prepared() {
+    if (!worker_ || preparing_.empty()) return false;
+    finished_.clear();
+    worker_->take_finished(finished_);
+    for (RasterWorker::Done& done : finished_) {
+        preparing_.erase({done.path, done.step});
+        if (!done.surface) {
+            fail(done.path, "cannot load the picture: " + done.error);
+            continue;
+        }
+        auto found = entries_.find(done.path);
+        if (found == entries_.end()) continue;
+        Entry& entry = found->second;
+        // Drawn meanwhile: the frame that needed it made its own.
+        const bool made = std::any_of(entry.rasters.begin(), entry.rasters.end(),
+                                      [&](const Raster& r) { return r.step == done.step; });
+        if (made) continue;
+        const std::size_t bytes = static_cast<std::size_t>(done.surface->w) *
+                                  static_cast<std::size_t>(done.surface->h) * 4;
+        SdlTexturePtr texture = make_texture(done.path, *done.surface);
+        if (!texture) continue;
+        entry.rasters.push_back({done.step, std::move(texture), frame_, done.opaque, bytes});
+    }
+    finished_.clear();
+    return !preparing_.empty();
+}
+
 SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_width,
                                           float pixel_height, bool* opaque) {
     Entry* entry = entry_for(sprite);
     if (entry == nullptr) return nullptr;
 
-    int wanted = 0;
     int reusable_up_to = 0;
-    if (entry->is_svg) {
-        const float needed = std::max(pixel_width / static_cast<float>(entry->native_width),
-                                      pixel_height / static_cast<float>(entry->native_height));
-        const int longest = std::max(entry->native_width, entry->native_height);
-        const float log_step = std::log(size_step);
-        // Every step past the size limit gives the same texture, so they share one step.
-        const int top = static_cast<int>(
-            std::ceil(std::log(static_cast<float>(max_texture_side) / longest) / log_step));
-        const int bottom = static_cast<int>(
-            std::ceil(std::log(static_cast<float>(smallest_texture_side) / longest) / log_step));
-        wanted =
-            needed > 0 ? static_cast<int>(std::ceil(std::log(needed) / log_step - 1e-4f)) : bottom;
-        wanted = std::clamp(wanted, std::min(bottom, top), top);
-        // A texture up to two steps larger still looks right when drawn smaller.
-        reusable_up_to = std::min(wanted + 2, top);
-    }
-
-    Raster* best = nullptr;
-    for (Raster& raster : entry->rasters) {
-        if (raster.step >= wanted && raster.step <= reusable_up_to &&
-            (best == nullptr || raster.step < best->step))
-            best = &raster;
-    }
+    const int wanted = wanted_step(*entry, pixel_width, pixel_height, reusable_up_to);
+    Raster* best = usable_raster(*entry, wanted, reusable_up_to);
     if (best == nullptr) {
         bool texture_opaque = false;
         std::size_t bytes = 0;

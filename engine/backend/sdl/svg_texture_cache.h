@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +14,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/raster_worker.h"
 #include "engine/backend/sdl/sdl_handles.h"
 #include "engine/render/sprite.h"
 
@@ -28,8 +31,13 @@ class SvgTextureCache {
     static constexpr std::uint64_t frames_kept_unused = 120;
     static constexpr std::size_t default_idle_budget_bytes = std::size_t{48} << 20;
 
+    // `worker`: rasterise what prepare() is given on a thread of its own where SDL has
+    // threads; without one (or without threads) prepare() rasterises at once.
     SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root, LogFunction log,
-                    std::size_t idle_budget_bytes = default_idle_budget_bytes);
+                    std::size_t idle_budget_bytes = default_idle_budget_bytes, bool worker = false);
+    ~SvgTextureCache();
+    SvgTextureCache(const SvgTextureCache&) = delete;
+    SvgTextureCache& operator=(const SvgTextureCache&) = delete;
 
     // A texture that shows the sprite sharply at about `pixel_width` x `pixel_height` on
     // screen, or nullptr when its file is missing or broken (logged once per file).
@@ -37,6 +45,11 @@ class SvgTextureCache {
     // texture first made without asking reads as not opaque.
     SDL_Texture* texture_for(const Sprite& sprite, float pixel_width, float pixel_height,
                              bool* opaque = nullptr);
+    // Makes ready the texture texture_for() would give for this size, on the worker when
+    // there is one; `scan_opacity` as for texture_for's `opaque`.
+    void prepare(const Sprite& sprite, float pixel_width, float pixel_height, bool scan_opacity);
+    // Turns the worker's finished pictures into textures; true while some are still to come.
+    bool collect_prepared();
     // Frees the textures that have not been drawn for a while.
     void end_frame();
     // Forgets every texture (after the renderer lost them); files are kept in memory.
@@ -63,6 +76,12 @@ class SvgTextureCache {
     };
 
     Entry* entry_for(const Sprite& sprite);
+    // The size step a texture for this size takes, and the largest that may stand in for it.
+    static int wanted_step(const Entry& entry, float pixel_width, float pixel_height,
+                           int& reusable_up_to);
+    static int raster_width(const Entry& entry, int step);
+    static Raster* usable_raster(Entry& entry, int wanted, int reusable_up_to);
+    SdlTexturePtr make_texture(const std::string& path, SDL_Surface& surface);
     bool learn_native_size(const std::string& path, Entry& entry);
     SdlTexturePtr rasterise(const std::string& path, const Entry& entry, int step, bool* opaque,
                             std::size_t& bytes);
@@ -78,6 +97,9 @@ class SvgTextureCache {
     std::uint64_t frame_ = 0;
     std::size_t idle_bytes_ = 0;  // as of the last end_frame
     int rasterisations_ = 0;
+    std::unique_ptr<RasterWorker> worker_;
+    std::set<std::pair<std::string, int>> preparing_;  // path and step on the worker
+    std::vector<RasterWorker::Done> finished_;
 };
 
 }  // namespace engine

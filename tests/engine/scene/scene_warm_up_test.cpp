@@ -69,12 +69,14 @@ TEST_F(SceneWarmUp, ListsWhatTheSceneShowsAtItsSizeInHierarchyOrder) {
 }
 
 TEST_F(SceneWarmUp, SpreadsOverFramesWhileTheOldSceneRunsThenSwitches) {
-    // Each picture costs 10 ms, so a frame's share (12 ms) takes two of the three.
-    h().backend().set_sprite_warm_up(true, 0.010);
+    // Each picture costs 10 ms, so a frame's share (12 ms) takes two of the three; then the
+    // backend is still busy with them for three more frames.
+    constexpr int busy_frames = 3;
+    h().backend().set_sprite_warm_up(true, 0.010, busy_frames);
     auto op = h()->scenes().load_async("shop");
     int switched_after = -1;
     float last_progress = 0;
-    for (int i = 0; i < 20 && !op->is_done(); ++i) {
+    for (int i = 0; i < 30 && !op->is_done(); ++i) {
         EXPECT_EQ(h()->scenes().active_scene_name(), "loader");
         EXPECT_GE(op->progress(), last_progress);  // the bar moves on while pictures warm
         EXPECT_LE(op->progress(), 0.9f);
@@ -88,8 +90,16 @@ TEST_F(SceneWarmUp, SpreadsOverFramesWhileTheOldSceneRunsThenSwitches) {
     ASSERT_EQ(warmed.size(), 3u);
     EXPECT_EQ(warmed[0].frames_presented, warmed[1].frames_presented);
     EXPECT_EQ(warmed[2].frames_presented, warmed[1].frames_presented + 1);
-    EXPECT_GT(switched_after, warmed[2].frames_presented);
+    EXPECT_EQ(switched_after, warmed[2].frames_presented + 1 + busy_frames);
     EXPECT_GT(last_progress, 0.5f);
+}
+
+TEST_F(SceneWarmUp, ABackendThatStaysBusySwitchesAfterAFewSecondsAnyway) {
+    h().backend().set_sprite_warm_up(true, 0, 1000);
+    auto op = h()->scenes().load_async("shop");
+    for (int i = 0; i < engine::Scenes::warm_up_most_waits + 20 && !op->is_done(); ++i) h().step();
+    EXPECT_TRUE(op->is_done());
+    EXPECT_EQ(h()->scenes().active_scene_name(), "shop");
 }
 
 TEST_F(SceneWarmUp, BackendThatDoesNotAskGetsNothingAndLoadsAsBefore) {

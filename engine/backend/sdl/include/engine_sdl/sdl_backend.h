@@ -57,6 +57,7 @@ class SdlBackend final : public Backend {
     void present(const DrawList& frame) override;
     bool wants_sprite_warm_up() const override { return true; }
     void warm_up_sprite(const SpriteWarmUp& sprite) override;
+    bool sprites_warming() override;
 
     SoundId play_sound(const AudioClip& clip, float volume, bool loop) override;
     void stop_sound(SoundId sound) override;
