@@ -152,7 +152,7 @@ TEST(CandyAndDrinks, BothDepartmentsPlayedByTouchFillTheCartAndAreMarkedDone) {
     {
         const std::vector<CartItem>& cart = t.trip().cart_item;
         ASSERT_EQ(cart.size(), 1u);
-        EXPECT_EQ(cart[0].img, t.h->assets().sprite("art/candy/candy_bag.svg"));
+        EXPECT_EQ(cart[0].img, t.h->assets().sprite("art/candy/candy_bag_cart.svg"));
         EXPECT_FLOAT_EQ(cart[0].size, 0.15f);
         EXPECT_EQ(cart[0].aud, t.h->assets().clip("audio/candy/pour.ogg"));
     }

@@ -154,7 +154,7 @@ TEST(DressAndMakeupPlay, BothDepartmentsFromTheFloorAndBackByTouch) {
     const std::vector<CartItem>& cart = c.trip().cart_item;
     ASSERT_EQ(cart.size(), 2u);
     EXPECT_EQ(cart[0].img, pack);
-    EXPECT_EQ(cart[1].img, c.world().assets().sprite("art/makeup/makeup_bag.svg"));
+    EXPECT_EQ(cart[1].img, c.world().assets().sprite("art/makeup/makeup_bag_cart.svg"));
     EXPECT_FLOAT_EQ(cart[1].size, 0.5f);
     for (const lvlDetails& d : c.trip().lvl_details) {
         const std::string_view level = scr_level_ctrl::level_name_of(d);

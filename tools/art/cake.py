@@ -93,15 +93,17 @@ def box(i):
     return b
 
 
-def folder(name, count, draw):
+def folder(name, count, draw, scale=1):
     for i in range(count):
-        svg(f'cake/{name}/{name}_{i:02d}.svg', W, H, draw(i))
+        svg(f'cake/{name}/{name}_{i:02d}.svg', W, H, draw(i), scale=scale)
 
 
 folder('base', 4, sponge)
 folder('cream', 4, cream)
 folder('topping', 8, topping)
-folder('packing', 4, box)
+# The cart shows the box at half its size: drawn larger for a tap target at the counter; the
+# scene's "box" object undoes it (tools/scenes/cake_scene.py, PACK_ART).
+folder('packing', 4, box, scale=1.6)
 # The shelf's choices: each on a plain cake so that the child sees what it adds.
 for i in range(4):
     svg(f'cake/options/base_{i}.svg', W, H, sponge(i))

@@ -103,6 +103,9 @@ def packs():
                        (180, 430, '#ffd23f', 'star'), (290, 440, '#8a5cff', 'ball')]:
         cart.append(sweet(k, c, x, y, 2.2))
     svg(CA + 'candy_bag.svg', 460, 600, cart)
+    # The cart shows the bag at 0.15: this copy's larger document brings it to the other goods'
+    # size at the counter (a tap target of about a tenth of the screen's height).
+    svg(CA + 'candy_bag_cart.svg', 460, 600, cart, scale=3.6)
 
 
 def shopkeeper():

@@ -2,13 +2,15 @@
 100 px = 1 world unit; every picture's pivot is its centre. Run again after editing."""
 from lib import R, C, E, P, PG, L, G, svg, lin, rad, star_pts, heart_d, O
 
+DRESS_PACK_SCALE = 12.5  # tools/scenes/dress_makeup_scenes.py divides the "pack" object by it
+
 WHITE = '#ffffff'
 SKIN = '#ffd9b8'
 HAIR = '#8a4a24'
 
 
-def box(path, w, h, body, defs=''):
-    return svg(path, w, h, body, defs)
+def box(path, w, h, body, defs='', scale=1):
+    return svg(path, w, h, body, defs, scale)
 
 
 # ---------------------------------------------------------------- dress-up
@@ -125,7 +127,9 @@ def pack():
     o += hanger(100, 92)[1:]
     o.append(P('M 74 150 Q 100 138 126 150 L 132 178 L 68 178 Z', WHITE, None))
     o.append(PG(star_pts(150, 100, 14, 6), '#fff3a0', '#e0a800', 3))
-    box('dress/pack.svg', 200, 200, o)
+    # The cart shows the package at 0.13 of its size: the document is drawn large enough for a
+    # tap target at the counter, and the department's own "pack" object scales it back down.
+    box('dress/pack.svg', 200, 200, o, scale=DRESS_PACK_SCALE)
 
 
 # ---------------------------------------------------------------- make-up
@@ -205,11 +209,14 @@ def swatches():
 
 
 def makeup_bag():
-    box('makeup/makeup_bag.svg', 200, 200, [
-        P('M 20 80 Q 20 60 40 60 L 160 60 Q 180 60 180 80 L 170 180 L 30 180 Z', '#ff8fc4'),
-        R(20, 60, 160, 24, '#ff6fae', 10), C(100, 72, 8, '#ffd43b'),
-        P(heart_d(100, 130, 24), WHITE, None),
-        P('M 150 20 L 150 62', 'none', '#e8304f', 14), R(142, 56, 16, 16, '#f2c14e', 3)])
+    bag = [P('M 20 80 Q 20 60 40 60 L 160 60 Q 180 60 180 80 L 170 180 L 30 180 Z', '#ff8fc4'),
+           R(20, 60, 160, 24, '#ff6fae', 10), C(100, 72, 8, '#ffd43b'),
+           P(heart_d(100, 130, 24), WHITE, None),
+           P('M 150 20 L 150 62', 'none', '#e8304f', 14), R(142, 56, 16, 16, '#f2c14e', 3)]
+    box('makeup/makeup_bag.svg', 200, 200, bag)
+    # The cart shows the bag at half its size: its own copy is drawn large enough for a tap
+    # target at the counter, while the department's finish keeps the bag it has.
+    box('makeup/makeup_bag_cart.svg', 200, 200, bag, scale=3.3)
 
 
 def layouts():

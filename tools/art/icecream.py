@@ -17,6 +17,7 @@ import math
 from lib import *
 
 W, H = 300, 440
+ICE_PACK_SCALE = 5  # tools/scenes/icecream_scene.py divides the "pack" object by it
 SCOOP = [('#ff9ec0', '#e0527f'), ('#9be8c6', '#3f9f78'), ('#9a633f', '#5e3820')]
 SYRUP = ['#5a2f1a', '#e8962a', '#e0245e']
 CONE, CONE_D = '#efb457', '#b9782c'
@@ -144,7 +145,9 @@ folder('flavour', 9, lambda i: scoop(i % 3))
 folder('syrup', 30, lambda i: syrup(((i - 21) // 3) % 3, (i - 21) % 3) if i >= 21 else syrup(i % 3, 0))
 folder('topping', 33, lambda i: choco(i - 30) if i >= 30 else topping(((i - 21) // 3) % 3, (i - 21) % 3))
 for i in range(9):
-    svg(f'icecream/pack/pack_{i:02d}.svg', 300, 320, pack(i % 3))
+    # The cart shows the pack at 0.2: drawn large enough for a tap target at the counter; the
+    # scene's "pack" object scales it back by the same factor.
+    svg(f'icecream/pack/pack_{i:02d}.svg', 300, 320, pack(i % 3), scale=ICE_PACK_SCALE)
 print('ok')
 
 

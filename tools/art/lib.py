@@ -85,11 +85,13 @@ def heart_d(cx, cy, s):
             f'C {p(1, 0.2)} {p(0.4, 0.6)} {p(0, 0.95)} Z')
 
 
-def svg(path, w, h, body, defs=''):
+def svg(path, w, h, body, defs='', scale=1):
+    """`scale` enlarges the document (its width and height, so the picture's size in the world)
+    and keeps the drawing's own coordinates (the viewBox)."""
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     d = f'<defs>{defs}</defs>\n' if defs else ''
-    txt = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+    txt = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(w * scale)}" height="{f(h * scale)}" viewBox="0 0 {w} {h}">\n'
            + d + '\n'.join(body if isinstance(body, list) else [body]) + '\n</svg>\n')
     txt = txt.replace(' stroke-opacity=', ' opacity=')
     with open(full, 'w') as fh:

@@ -153,7 +153,9 @@ def bag(k):
          P(f'M 30 110 L 270 110 L 285 330 L 15 330 Z', '#e2b57a', O, 6),
          P('M 30 110 L 60 140 L 90 110 L 120 140 L 150 110 L 180 140 L 210 110 L 240 140 L 270 110', '#d29e5e', O, 5),
          C(150, 240, 54, '#fffbe8', O, 5), G(veg_body(k), 110, 196, 0.5)]
-    svg(M + f'bag_{k}.svg', W, H, b)
+    # The cart shows the bag at half its size: drawn twice as large for a tap target at the
+    # counter; the scene's bags undo it (tools/scenes/market_scene.py, BAG_ART).
+    svg(M + f'bag_{k}.svg', W, H, b, scale=2)
 
 
 def cart():

@@ -13,6 +13,9 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 XC = -0.91
 CAKE = [XC - 0.3, -0.8]
 SHELF = [XC + 5.0, -2.2]
+# The packed-cake pictures are drawn this many times larger so that the cart, which shows them
+# at 0.5, has a good to tap (tools/art/cake.py); the "box" object undoes it.
+PACK_ART = 1.6
 
 
 switch = lambda op, path: call("/cake", "ObjectSwitch", op, path)
@@ -73,7 +76,7 @@ objects = [
                                   layer("rounds", "SelectTheCakeToppingRounds", 4)]),
         ]),
     obj("pack_step", CAKE, scale=0.85, comps=[{"type": "SetCake"}], children=[
-        obj("box", active=False, comment="The packed cake: the picture that goes into the cart.", comps=[
+        obj("box", active=False, scale=round(1 / PACK_ART, 4), comment="The packed cake: the picture that goes into the cart.", comps=[
             sr(None, "Goods", 10),
             {"type": "SelectTheCakePacking", "game": ["/cake", "/shelf"], "obj": "/pack_step/bow_sparkle",
              "LevelName": "cake", "loaderObject": "/loader_screen"},
@@ -132,7 +135,7 @@ write("cake_shelf", {
 write("cake_pack", {
     "default_state": "pop",
     "states": [{"name": "pop", "duration": 1.2,
-                "tracks": [{"property": "scale", "keys": [k(0, 0.2), k(0.35, 1.15), k(0.55, 1)]}],
+                "tracks": [{"property": "scale", "keys": [k(t, round(s / PACK_ART, 4)) for t, s in ((0, 0.2), (0.35, 1.15), (0.55, 1))]}],
                 "events": [{"time": 0.6, "operation": "SetEfActive"}, {"time": 0.8, "operation": "_PartyPropEff"}]}],
 })
 print("ok")

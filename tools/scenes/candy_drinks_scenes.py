@@ -186,7 +186,7 @@ def candy_scene():
     objects.append(obj("candy_ctrl", comps=[
         {"type": "CandySelection_1", "LevelName": "Candy cabin",
          **{"Candys_%d" % (n + 1): s for n, s in enumerate(sets)}},
-        {"type": "SCW_Candy", "limit": 2, "obj": "/finish", "LevelName": "Candy cabin", "sprCandy": CA + "candy_bag.svg"}]))
+        {"type": "SCW_Candy", "limit": 2, "obj": "/finish", "LevelName": "Candy cabin", "sprCandy": CA + "candy_bag_cart.svg"}]))
     objects.append(closing("Candy cabin", CA + "candy_bag.svg", CS + "done.ogg",
                            [{"type": "Candy_P1_Animation"}], "candy_finish"))
     objects.append(obj("loader_screen", template="templates/department/exit_loader.json"))

@@ -5,6 +5,9 @@ frame. Edit here and run again."""
 import json, os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+# The dress package is drawn this many times larger so that the cart, which shows it at 0.13,
+# has a good to tap (tools/art/dress_makeup.py); the department's "pack" object undoes it.
+PACK_ART = 12.5
 
 
 def load_json(rel):
@@ -166,7 +169,7 @@ def dress_scene():
          "lifetime": 1.2, "speed": 3.5, "size": 0.6, "sorting_order": 10}], children=figure_children))
 
     objects.append(department_list(1))
-    objects.append(obj("pack", [-2.15, -4.1], scale=0.55, comment="The package that goes into the cart.",
+    objects.append(obj("pack", [-2.15, -4.1], scale=round(0.55 / PACK_ART, 4), comment="The package that goes into the cart.",
                        comps=[sr("art/dress/pack.svg", "Goods", 4)]))
     objects.append(flying_picture())
     objects.append(cross())
@@ -386,7 +389,7 @@ def makeup_scene():
          "Hairok1": "/tools/tool_lipstick/done_lips", "Hairok2": "/tools/tool_blush/done_cheeks",
          "Hairok3": "/tools/tool_mascara/done_lashes", "Tic": tick_path},
         {"type": "SceneChangeWait", "limit": 3, "obj": "/finish", "LevelName": "COSMETICS_cabin-01",
-         "sprBevco": "art/makeup/makeup_bag.svg", "aud": "/aud_pack"},
+         "sprBevco": "art/makeup/makeup_bag_cart.svg", "aud": "/aud_pack"},
         {"type": "ObjectSwitch"}, {"type": "Game_CTRL"},
         {"type": "GameCtrlCos",
          "Bevco_1": ["/wall_1", "/wall_plain", "/mirror_1"], "Bevco_2": ["/wall_2", "/wall_plain", "/mirror_2"],

@@ -13,6 +13,9 @@ X0 = -11.51
 CTRL = "/IceCream_ctrl"
 CANVAS = "/options"
 FOLDER = "art/icecream/{}/"
+# The pack pictures are drawn this many times larger than the step pictures so that the cart,
+# which shows them at 0.2, has a good to tap (tools/art/icecream.py); the pack object undoes it.
+PACK_ART = 5
 
 
 def rect(amin, amax, pos=(0, 0), size=(100, 100), pivot=None):
@@ -104,7 +107,7 @@ objects = [
         layer("syrup", "IceSyrupe", 3),
         layer("topping", "IceTop", 4),
         layer("wafer", "IceCream_Topping_Choco", 5),
-        obj("pack", [0, -0.6], active=False, scale=1.2, comment="The packed ice cream: the picture that goes into the cart.",
+        obj("pack", [0, -0.6], active=False, scale=round(1.2 / PACK_ART, 4), comment="The packed ice cream: the picture that goes into the cart.",
             comps=[sr(None, "Goods", 6), {"type": "IceBase"}]),
         obj("check", [1.6, 1.6], active=False, scale=0.9, comps=[sr("art/ui/tick.svg", "Effects", 6)]),
         obj("finale", active=False, comment="Shown after the topping: plays the pack on the controller.",
@@ -135,7 +138,8 @@ anim = {
         {"name": "pack", "duration": 6,
          "tracks": hide_layers + [
              {"target": "pack", "property": "active", "keys": [k(0, False), k(1.4, True)]},
-             {"target": "pack", "property": "scale", "keys": [k(1.4, 0.2), k(1.7, 1.4), k(1.9, 1.2)]}],
+             {"target": "pack", "property": "scale",
+              "keys": [k(t, round(s / PACK_ART, 4)) for t, s in ((1.4, 0.2), (1.7, 1.4), (1.9, 1.2))]}],
          "events": [{"time": 1.5, "operation": "_PartyPop"},
                     {"time": 1.6, "operation": "setActiveWhenDone"},
                     {"time": 5.5, "operation": "SetThisStuffActiveToGoBack"}]},

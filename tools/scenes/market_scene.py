@@ -11,6 +11,9 @@ from scene_objects import obj, sr
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/market/"
 S = "audio/market/"
+# The bag pictures are drawn this many times larger so that the cart, which shows a bag at 0.5,
+# has a good to tap (tools/art/market.py); the bags' scales and the sticker spot undo it.
+BAG_ART = 2
 KINDS = ["carrot", "tomato", "eggplant", "broccoli", "potato", "corn", "onion", "pepper"]
 STAND_X = [-1.6, 0.4, 2.4, 4.4]
 STAND_Y = [1.55, -1.05]
@@ -116,9 +119,9 @@ write("anim/market_bag.json", {
                {"name": "at_machine", "duration": 0.1, "tracks": [pos_track((0, BAG_AT))]}] + [
         {"name": "to_%d" % n, "duration": 1.4,
          "tracks": [pos_track((0, BAG_AT), (0.7, ((BAG_AT[0] + p[0]) / 2, 3.2)), (1.4, p)),
-                    scale_track((0, 0.55), (0.7, 0.6), (1.4, 0.3))]}
+                    scale_track(*((t, s / BAG_ART) for t, s in ((0, 0.55), (0.7, 0.6), (1.4, 0.3))))]}
         for n, p in ((1, CART_PLACES[0]), (2, CART_PLACES[1]))] + [
-        {"name": "in_cart_%d" % n, "duration": 0.1, "tracks": [pos_track((0, p)), scale_track((0, 0.3))]}
+        {"name": "in_cart_%d" % n, "duration": 0.1, "tracks": [pos_track((0, p)), scale_track((0, 0.3 / BAG_ART))]}
         for n, p in ((1, CART_PLACES[0]), (2, CART_PLACES[1]))],
     "transitions": [{"from": "ToMachine", "to": "at_machine"},
                     {"from": "ToMachine", "to": "to_1", "when": {"MoveTo1": True}},
@@ -231,9 +234,9 @@ for kind in range(1, 9):
         {"type": "StickerAutoMoveToPos", "speed": 9, "target": bag + "/sticker_spot", "tagName": kind,
          "BTC": ST2 + "/bags", "btpsawn": MP},
         {"type": "ChangeChildsParent", "parent": bag, "orphan": sp}]))
-    bags.append(obj("bag_%d" % kind, list(BAG_OFF), scale=0.55, comps=[
+    bags.append(obj("bag_%d" % kind, list(BAG_OFF), scale=0.55 / BAG_ART, comps=[
         sr(A + "bag_%s.svg" % KINDS[kind - 1], "Goods", 1), aud(S + KINDS[kind - 1] + ".ogg"), anim("bag")],
-        children=[obj("sticker_spot", [0, -0.7])]))
+        children=[obj("sticker_spot", [0, -0.7 * BAG_ART])]))
 
 stage_machine = obj("stage_machine", active=False, children=[
     obj("scale", [BAG_AT[0], BAG_AT[1] - 1.25], scale=0.55, comps=[sr(A + "scale.svg", "Shelf", 1)]),

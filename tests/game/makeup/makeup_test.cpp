@@ -150,7 +150,7 @@ TEST(MakeupSteps, ThreeAreasEndTheDepartmentOnceWithOneGoodAndTheWayBack) {
         EXPECT_TRUE(s.object("finish").active_self());
         ASSERT_EQ(s.trip().cart_item.size(), 1u) << "one good, however many steps";
         EXPECT_EQ(s.trip().cart_item[0].img,
-                  s.world().assets().sprite("art/makeup/makeup_bag.svg"));
+                  s.world().assets().sprite("art/makeup/makeup_bag_cart.svg"));
         EXPECT_FLOAT_EQ(s.trip().cart_item[0].size, 0.5f);
         EXPECT_TRUE(s.trip().lvl_details[0].finish);
         s.harness().run_seconds(1);
