@@ -8,10 +8,10 @@ import re
 import statistics
 import sys
 
-# The frames of door_and_back.script that start each switch: the door's tap, and the last
-# tap on the shelf, by which both goods are picked and the party and the exit loader take
-# the child back.
-SWITCH_TAPS = {"Level_Toys": 520, "Cart_Selection+MainLevel": 1500}
+# The frames of door_and_back.script that start each switch: the door's tap, and on the way
+# back the last tap on the shelf before the floor returns (both goods are picked by then, and
+# the party and the exit loader take the child back).
+SWITCH_TAPS = {"Level_Toys": [520], "Cart_Selection+MainLevel": [900 + 50 * i for i in range(22)]}
 
 
 def parse(path):
@@ -36,9 +36,10 @@ def switch(paths):
     for path in paths:
         ends, changes, _ = parse(path)
         for first_frame, name in changes[1:]:
-            tap = SWITCH_TAPS.get(name)
-            if tap is None or tap >= first_frame:
+            taps_before = [t for t in SWITCH_TAPS.get(name, []) if t < first_frame]
+            if not taps_before:
                 continue
+            tap = max(taps_before)
             frames = [ends[i] - ends[i - 1] for i in range(tap + 1, first_frame + 1)]
             row = figures.setdefault(name, {"tap": [], "excess": [], "longest": [], "first": [], "after": []})
             row["tap"].append(ends[first_frame] - ends[tap - 1])

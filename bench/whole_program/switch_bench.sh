@@ -30,7 +30,7 @@ echo "machine: $(nproc) cores, running on cores $cores; load average $(cut -d' '
 run=1
 while [ "$run" -le "$runs" ]; do
     taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24" \
-        "$program" --scene "Cart_Selection+MainLevel" --seed 7 --window 1024x768 --frames 2600 \
+        "$program" --scene "Cart_Selection+MainLevel" --seed 7 --window 1024x768 --frames 3200 \
         --data-dir "$work/switch$run.data" --script "$here/door_and_back.script" --stats \
         >"$work/switch$run.out" 2>"$work/switch$run.log"
     # Clicks twice a second at the middle of the window, after the scene has started.
