@@ -122,3 +122,67 @@ TEST(PreparedPictures, AreMadeOnTheWorkerAndFoundByTheFrameThatDrawsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FlatCase {
+    const char* name;
+    const char* body;  // of a 100 x 100 picture
+    bool small_texture;
+    bool opaque;
+};
+
+void PrintTo(const FlatCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FlatPictures : public ::testing::TestWithParam<FlatCase> {};
+
+// Wanted 400 px wide, a picture of one colour all over is served by a texture no wider than
+// the probe, yet still paints the whole target its colour; one with any detail is not.
+TEST_P(FlatPictures, OneColourAllOverTakesASmallTextureAtAnySize) {
+    const FlatCase& c = GetParam();
+    testing_support::SoftwareTarget target(32, 32);
+    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+    const engine::Sprite picture = target.write_svg("p.svg", 100, 100, c.body);
+    SvgTextureCache cache(target.renderer(), target.content_root(), {});
+    bool opaque = !c.opaque;
+    SDL_Texture* texture = cache.texture_for(picture, 400, 400, &opaque);
+    ASSERT_NE(texture, nullptr);
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width <= SvgTextureCache::flat_probe_width, c.small_texture) << width;
+    EXPECT_EQ(opaque, c.opaque);
+
+    SDL_SetRenderDrawColor(target.renderer(), 0, 0, 255, 255);
+    SDL_RenderClear(target.renderer());
+    SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
+    SDL_RenderPresent(target.renderer());
+    const SDL_Color corner = target.pixel(0, 0);
+    const SDL_Color middle = target.pixel(16, 16);
+    EXPECT_GT(corner.r, 100);  // the left top of every picture is red, maybe see-through
+    if (c.small_texture) {
+        EXPECT_EQ(middle.r, corner.r);
+        EXPECT_EQ(middle.b, corner.b);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlatPictures,
+    ::testing::Values(FlatCase{"one opaque colour",
+                               R"(<rect width="100" height="100" fill="#ff0000"/>)", true, true},
+                      FlatCase{
+                          "one see-through colour",
+                          R"(<rect width="100" height="100" fill="#ff0000" fill-opacity="0.5"/>)",
+                          true, false},
+                      FlatCase{"a colour and a spot",
+                               R"(<rect width="100" height="100" fill="#ff0000"/>)"
+                               R"(<circle cx="50" cy="50" r="10" fill="#00ff00"/>)",
+                               false, true},
+                      FlatCase{"a thin line across",
+                               R"(<rect width="100" height="100" fill="#ff0000"/>)"
+                               R"(<rect y="49" width="100" height="2" fill="#ffff00"/>)",
+                               false, true}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstddef>
+#include <optional>
 
 namespace engine {
 
@@ -14,25 +15,39 @@ SdlSurfacePtr rasterise_picture(const std::string& bytes, bool is_svg, int width
     return surface;
 }
 
+namespace {
+
+// Whether `holds` is true of every 32-bit pixel, stopping at the first it is not.
+template <typename Test>
+bool every_pixel(SDL_Surface& surface, Test holds) {
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    bool all = true;
+    for (int y = 0; y < surface.h && all; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w && all; ++x) all = holds(row[x]);
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return all;
+}
+
+}  // namespace
+
 bool every_pixel_opaque(SDL_Surface& surface) {
     if (surface.format->Amask == 0) return surface.format->palette == nullptr;
     if (surface.format->BytesPerPixel != 4) return false;
     const Uint32 alpha_mask = surface.format->Amask;
-    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < surface.h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            if ((row[x] & alpha_mask) != alpha_mask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
-    return opaque;
+    return every_pixel(surface, [&](Uint32 pixel) { return (pixel & alpha_mask) == alpha_mask; });
+}
+
+bool every_pixel_alike(SDL_Surface& surface) {
+    if (surface.format->BytesPerPixel != 4 || surface.w <= 0 || surface.h <= 0) return false;
+    std::optional<Uint32> first;  // read once the surface is locked
+    return every_pixel(surface, [&](Uint32 pixel) {
+        if (!first) first = pixel;
+        return pixel == *first;
+    });
 }
 
 }  // namespace engine

@@ -17,4 +17,7 @@ SdlSurfacePtr rasterise_picture(const std::string& bytes, bool is_svg, int width
 // clear under it).
 bool every_pixel_opaque(SDL_Surface& surface);
 
+// Whether every pixel has the same colour and alpha.
+bool every_pixel_alike(SDL_Surface& surface);
+
 }  // namespace engine

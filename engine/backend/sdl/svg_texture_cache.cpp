@@ -125,25 +125,54 @@ SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& e
     return make_texture(path, *surface);
 }
 
+int SvgTextureCache::highest_step(const Entry& entry) {
+    // Every step past the size limit gives the same texture, so they share one step.
+    const int longest = std::max(entry.native_width, entry.native_height);
+    return static_cast<int>(
+        std::ceil(std::log(static_cast<float>(max_texture_side) / longest) / std::log(size_step)));
+}
+
+int SvgTextureCache::lowest_step(const Entry& entry) {
+    const int longest = std::max(entry.native_width, entry.native_height);
+    const int bottom = static_cast<int>(std::ceil(
+        std::log(static_cast<float>(smallest_texture_side) / longest) / std::log(size_step)));
+    return std::min(bottom, highest_step(entry));
+}
+
 int SvgTextureCache::wanted_step(const Entry& entry, float pixel_width, float pixel_height,
                                  int& reusable_up_to) {
     reusable_up_to = 0;
     if (!entry.is_svg) return 0;
     const float needed = std::max(pixel_width / static_cast<float>(entry.native_width),
                                   pixel_height / static_cast<float>(entry.native_height));
-    const int longest = std::max(entry.native_width, entry.native_height);
-    const float log_step = std::log(size_step);
-    // Every step past the size limit gives the same texture, so they share one step.
-    const int top = static_cast<int>(
-        std::ceil(std::log(static_cast<float>(max_texture_side) / longest) / log_step));
-    const int bottom = static_cast<int>(
-        std::ceil(std::log(static_cast<float>(smallest_texture_side) / longest) / log_step));
-    int wanted =
-        needed > 0 ? static_cast<int>(std::ceil(std::log(needed) / log_step - 1e-4f)) : bottom;
-    wanted = std::clamp(wanted, std::min(bottom, top), top);
+    const int top = highest_step(entry);
+    const int bottom = lowest_step(entry);
+    int wanted = needed > 0
+                     ? static_cast<int>(std::ceil(std::log(needed) / std::log(size_step) - 1e-4f))
+                     : bottom;
+    wanted = std::clamp(wanted, bottom, top);
     // A texture up to two steps larger still looks right when drawn smaller.
     reusable_up_to = std::min(wanted + 2, top);
     return wanted;
+}
+
+int SvgTextureCache::step_for(Entry& entry, float pixel_width, float pixel_height,
+                              int& reusable_up_to) {
+    const int wanted = wanted_step(entry, pixel_width, pixel_height, reusable_up_to);
+    if (raster_width(entry, wanted) <= flat_probe_width || !is_flat(entry)) return wanted;
+    // One colour all over (a dimming overlay, a plain backdrop) looks the same from the
+    // smallest texture stretched, and costs neither the time nor the memory of a big one.
+    reusable_up_to = highest_step(entry);
+    return lowest_step(entry);
+}
+
+bool SvgTextureCache::is_flat(Entry& entry) {
+    if (!entry.is_svg) return false;
+    if (entry.detail == Detail::unknown) {
+        SdlSurfacePtr probe = rasterise_picture(entry.bytes, true, flat_probe_width);
+        entry.detail = probe && every_pixel_alike(*probe) ? Detail::flat : Detail::detailed;
+    }
+    return entry.detail == Detail::flat;
 }
 
 SvgTextureCache::Raster* SvgTextureCache::usable_raster(Entry& entry, int wanted,
@@ -167,7 +196,7 @@ void SvgTextureCache::prepare(const Sprite& sprite, float pixel_width, float pix
     Entry* entry = entry_for(sprite);
     if (entry == nullptr) return;
     int reusable_up_to = 0;
-    const int wanted = wanted_step(*entry, pixel_width, pixel_height, reusable_up_to);
+    const int wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
     if (Raster* ready = usable_raster(*entry, wanted, reusable_up_to)) {
         ready->last_used_frame = frame_;
         return;
@@ -210,7 +239,7 @@ SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_widt
     if (entry == nullptr) return nullptr;
 
     int reusable_up_to = 0;
-    const int wanted = wanted_step(*entry, pixel_width, pixel_height, reusable_up_to);
+    const int wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
     Raster* best = usable_raster(*entry, wanted, reusable_up_to);
     if (best == nullptr) {
         bool texture_opaque = false;

@@ -25,6 +25,9 @@ class SvgTextureCache {
     using LogFunction = std::function<void(const std::string&)>;
     static constexpr int max_texture_side = 2048;
     static constexpr float size_step = 1.25f;
+    // A picture wanted wider than this is first rasterised this wide to learn whether it is
+    // one colour all over; if so, that small texture serves it at every size.
+    static constexpr int flat_probe_width = 64;
     // A texture not drawn for this many frames is idle. Idle textures are kept, so that a
     // scene left for a while (the floor during a department visit) comes back without
     // rasterising again, until together they pass the idle budget; then the longest idle go.
@@ -67,9 +70,11 @@ class SvgTextureCache {
         bool opaque;
         std::size_t bytes;
     };
+    enum class Detail : unsigned char { unknown, flat, detailed };
     struct Entry {
         std::string bytes;  // the file, read once
         bool is_svg = true;
+        Detail detail = Detail::unknown;  // learnt the first time it is wanted large
         int native_width = 0;
         int native_height = 0;
         std::vector<Raster> rasters;
@@ -79,6 +84,11 @@ class SvgTextureCache {
     // The size step a texture for this size takes, and the largest that may stand in for it.
     static int wanted_step(const Entry& entry, float pixel_width, float pixel_height,
                            int& reusable_up_to);
+    static int highest_step(const Entry& entry);
+    static int lowest_step(const Entry& entry);
+    // wanted_step, unless the picture is flat: then its smallest texture stands for all sizes.
+    int step_for(Entry& entry, float pixel_width, float pixel_height, int& reusable_up_to);
+    bool is_flat(Entry& entry);
     static int raster_width(const Entry& entry, int step);
     static Raster* usable_raster(Entry& entry, int wanted, int reusable_up_to);
     SdlTexturePtr make_texture(const std::string& path, SDL_Surface& surface);
