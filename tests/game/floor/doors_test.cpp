@@ -145,6 +145,23 @@ TEST(DoorOpening, ShowsTheDepartmentsLoaderAndLoadsItsScene) {
     EXPECT_EQ(d.w().settings().get_string("cart_name"), "Player_Trolly");
 }
 
+TEST(DoorOpening, HandsTheLoadersPictureToTheBackendBeforeTheLoaderShows) {
+    Doors d;
+    d.h().backend().set_sprite_warm_up(true);
+    d.set_listed("Level--6---TOYS100", true);
+    d.door("Level--6---TOYS100").fn_level_click();
+    ASSERT_TRUE(d.run_until(
+        "the walk to the toys door ends", [&] { return d.door("Level--6---TOYS100").x_pos == -1; },
+        testing_support::frames(5)));
+    d.h().step(2);
+    ASSERT_FALSE(d.object("loader_toys").active_self());
+    const auto& warmed = d.h().backend().warmed();
+    ASSERT_EQ(warmed.size(), 1u);
+    EXPECT_EQ(warmed[0].sprite.sprite->name, "loader_bg_toys");
+    EXPECT_EQ(warmed[0].sprite.pixel_size.x, d.h().backend().screen_size().x);
+    EXPECT_EQ(warmed[0].sprite.pixel_size.y, d.h().backend().screen_size().y);
+}
+
 TEST(DoorOpening, AMissingDepartmentGivesTheFloorBack) {
     Doors d;
     d.set_listed("cabin", true);
