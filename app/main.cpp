@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "minimart: %s\n", error.c_str());
         return 1;
     }
+    // The departments' scenes and sounds arrive after the first frame (see the page): a door
+    // tapped before then keeps its loader up until they are in.
+    browser_loop->world().scenes().set_content_arriving(
+        [] { return EM_ASM_INT({ return Module.moreContent == 'arrived' ? 0 : 1; }) != 0; });
     emscripten_set_main_loop(browser_frame, 0, 0);
     return 0;
 #else

@@ -199,6 +199,14 @@ void Scenes::end_of_frame() {
     switch (op.stage_) {
         case 0:
             if (!read_scene(op.index_, op.text_, error)) {
+                if (op.content_waits_ < content_wait_most_frames && content_arriving_ &&
+                    content_arriving_()) {
+                    if (op.content_waits_++ == 0)
+                        world_.log().write(
+                            "scenes: [" + file_of(op.index_) +
+                            "] is not here yet; waiting for the rest of the content");
+                    return;
+                }
                 world_.log().write("scenes: [" + file_of(op.index_) + "] " + error);
                 op.failed_ = true;
                 pending_async_.reset();

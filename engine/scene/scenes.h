@@ -3,6 +3,7 @@
 // frame; loading in the background reads and builds the next scene over a few frames while
 // the current one keeps running, then switches at the end of a frame.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ class SceneLoad {
     std::vector<SpriteWarmUp> warm_up_;         // the new scene's pictures, not yet handed over
     std::size_t warm_up_next_ = 0;
     int warm_up_waits_ = 0;  // frames waited for the backend to finish them
+    int content_waits_ = 0;  // frames waited for its scene file to arrive
 };
 
 class Scenes {
@@ -69,6 +71,15 @@ class Scenes {
     // The frame's last phase: advance a background load and perform a pending switch.
     void end_of_frame();
 
+    // Where the content comes in parts (the browser fetches the departments after the first
+    // frame), `arriving` says whether some is still on its way. A background load whose scene
+    // file is not there yet then waits for it, its loader still showing, instead of failing,
+    // for at most content_wait_most_frames.
+    void set_content_arriving(std::function<bool()> arriving) {
+        content_arriving_ = std::move(arriving);
+    }
+    static constexpr int content_wait_most_frames = 1800;  // half a minute at 60 frames a second
+
     // Rasterising time a background load gives the backend per frame before its switch.
     static constexpr double warm_up_seconds_per_frame = 0.012;
     // How long a load waits for pictures still being made before it switches anyway.
@@ -89,6 +100,7 @@ class Scenes {
     int pending_index_ = -1;
     std::uint64_t visit_id_ = 0;
     std::shared_ptr<SceneLoad> pending_async_;
+    std::function<bool()> content_arriving_;
 };
 
 }  // namespace engine
