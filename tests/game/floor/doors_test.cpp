@@ -24,6 +24,14 @@ struct Doors : Floor {
     }
     scr_level_select& door(std::string_view level) { return component<scr_level_select>(level); }
     int played(const char* clip) { return h().times_played(clip); }
+    // Lists the department, taps its door and runs until the cart stands at it.
+    bool walk_to(const std::string& level) {
+        set_listed(level, true);
+        door(level).fn_level_click();
+        return run_until(
+            "the walk to the " + level + " door ends", [&] { return door(level).x_pos == -1; },
+            testing_support::frames(5));
+    }
 };
 
 TEST(DoorTap, DoorsOffTheListOrFinishedOnlyAnswerWithASound) {
@@ -124,11 +132,7 @@ TEST(DoorWalk, ASecondTapDuringTheWalkStartsNoSecondWalkButStillAnswers) {
 
 TEST(DoorOpening, ShowsTheDepartmentsLoaderAndLoadsItsScene) {
     Doors d;
-    d.set_listed("Level--6---TOYS100", true);
-    d.door("Level--6---TOYS100").fn_level_click();
-    ASSERT_TRUE(d.run_until(
-        "the walk to the toys door ends", [&] { return d.door("Level--6---TOYS100").x_pos == -1; },
-        testing_support::frames(5)));
+    ASSERT_TRUE(d.walk_to("Level--6---TOYS100"));
     d.h().run_seconds(0.9f);
     EXPECT_FALSE(d.object("loader_toys").active_self());
     d.h().step(6);
@@ -148,11 +152,7 @@ TEST(DoorOpening, ShowsTheDepartmentsLoaderAndLoadsItsScene) {
 TEST(DoorOpening, HandsTheLoadersPictureToTheBackendBeforeTheLoaderShows) {
     Doors d;
     d.h().backend().set_sprite_warm_up(true);
-    d.set_listed("Level--6---TOYS100", true);
-    d.door("Level--6---TOYS100").fn_level_click();
-    ASSERT_TRUE(d.run_until(
-        "the walk to the toys door ends", [&] { return d.door("Level--6---TOYS100").x_pos == -1; },
-        testing_support::frames(5)));
+    ASSERT_TRUE(d.walk_to("Level--6---TOYS100"));
     d.h().step(2);
     ASSERT_FALSE(d.object("loader_toys").active_self());
     const auto& warmed = d.h().backend().warmed();
@@ -164,12 +164,8 @@ TEST(DoorOpening, HandsTheLoadersPictureToTheBackendBeforeTheLoaderShows) {
 
 TEST(DoorOpening, AMissingDepartmentGivesTheFloorBack) {
     Doors d;
-    d.set_listed("cabin", true);
     d.door("cabin").levelToLoad = 99;  // a scene the build does not have
-    d.door("cabin").fn_level_click();
-    ASSERT_TRUE(d.run_until(
-        "the walk to the cabin ends", [&] { return d.door("cabin").x_pos == -1; },
-        testing_support::frames(5)));
+    ASSERT_TRUE(d.walk_to("cabin"));
     d.h().run_seconds(1.5f);
     EXPECT_EQ(d.w().scenes().active_scene_name(), floor_test::floor_scene);
     EXPECT_FALSE(d.object("loader_dress").active_self());
