@@ -13,7 +13,7 @@ void scr_dpCtrl::describe(engine::ClassBuilder<scr_dpCtrl>& c) {
 
 void scr_dpCtrl::fn_passToCart(const engine::Sprite* spr, float size,
                                const engine::AudioClip* aud) {
-    ShelfPickingGame::fn_passToCart(spr, size * 1.3f, aud);
+    ShelfPickingGame::fn_passToCart(spr, size * cart_scale, aud);
 }
 
 void scr_dpCtrl::record_row_size(int row, const engine::Object& good) {

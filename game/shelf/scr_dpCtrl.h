@@ -7,6 +7,8 @@ class scr_dpCtrl : public ShelfPickingGame {
     ENGINE_CLASS(scr_dpCtrl)
 
   public:
+    static constexpr float cart_scale = 1.3f;
+
     float sprSize1 = 0;
     float sprSize2 = 0;
 

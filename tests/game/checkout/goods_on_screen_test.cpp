@@ -1,7 +1,9 @@
 // Every department's good must be big enough to tap at the counter, yet small enough that a
 // dozen still heap on the cart: each department puts its pictures into the cart at a size its
-// rules fix, so only the pictures' documents can make the sizes meet. The pictures are read
-// from the department scenes as the departments read them, and measured in the counter's cart.
+// rules fix (the daily products at a fixed multiple of the good's scale on the shelf), so only
+// the pictures' documents and that scale can make the sizes meet. The pictures and sizes are
+// read from the department scenes as the departments read them, and measured in the counter's
+// cart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "game/counters/SceneChangeWait.h"
 #include "game/dress/scr_dress_ctrl.h"
 #include "game/kitchen/ModeWiseAnimation.h"
+#include "game/shelf/scr_dpCtrl.h"
 #include "tests/game/checkout/checkout_fixture.h"
 
 namespace {
@@ -30,6 +33,12 @@ struct Good {
     std::string picture;  // content path: the sprite itself goes with its department's world
     float size;
 };
+
+std::vector<Good> at(float size, const std::vector<const engine::Sprite*>& pictures) {
+    std::vector<Good> out;
+    for (const engine::Sprite* s : pictures) out.push_back({s->path, size});
+    return out;
+}
 
 // The sprites of the renderers on the children of `parent`.
 std::vector<const engine::Sprite*> pictures_under(engine::World& w, const char* parent) {
@@ -47,29 +56,42 @@ std::vector<const engine::Sprite*> one(const engine::Sprite* s) {
 
 struct Department {
     const char* scene;
-    float size;  // as the department passes it to the cart
-    std::function<std::vector<const engine::Sprite*>(engine::World&)> pictures;
+    // The cart pictures, each at the size the department passes to the cart.
+    std::function<std::vector<Good>(engine::World&)> goods;
 };
 
 const Department departments[] = {
-    {"Level_Toys", 2, [](engine::World& w) { return pictures_under(w, "btn"); }},
-    {"Level_Candy", 0.15f,
+    {"Level_Toys", [](engine::World& w) { return at(2, pictures_under(w, "btn")); }},
+    // Each shelf good goes in at its own scale on the shelf, a little larger.
+    {"Level_DailyProducts",
+     [](engine::World& w) {
+         std::vector<Good> out;
+         if (engine::Object* shelf = w.find_any("btn"))
+             for (int k = 0; k < shelf->child_count(); ++k) {
+                 const engine::Object* good = shelf->child(k);
+                 if (auto* r = good->get_component<engine::SpriteRenderer>(); r && r->sprite)
+                     out.push_back(
+                         {r->sprite->path, scr_dpCtrl::cart_scale * good->transform.scale.x});
+             }
+         return out;
+     }},
+    {"Level_Candy",
      [](engine::World& w) {
          auto* c = w.find_component<SCW_Candy>(true);
-         return one(c ? c->sprCandy : nullptr);
+         return at(0.15f, one(c ? c->sprCandy : nullptr));
      }},
-    {"Cosmetics_", 0.5f,
+    {"Cosmetics_",
      [](engine::World& w) {
          auto* c = w.find_component<SceneChangeWait>(true);
-         return one(c ? c->sprBevco : nullptr);
+         return at(0.5f, one(c ? c->sprBevco : nullptr));
      }},
-    {"Level_Dress", scr_dress_ctrl::pack_size,
+    {"Level_Dress",
      [](engine::World& w) {
          engine::Object* pack = w.find_any("pack");
          auto* r = pack ? pack->get_component<engine::SpriteRenderer>() : nullptr;
-         return one(r ? r->sprite : nullptr);
+         return at(scr_dress_ctrl::pack_size, one(r ? r->sprite : nullptr));
      }},
-    {"Level_Food", 1,
+    {"Level_Food",
      [](engine::World& w) {
          std::vector<const engine::Sprite*> out;
          if (auto* c = w.find_component<ModeWiseAnimation>(true))
@@ -77,30 +99,28 @@ const Department departments[] = {
                  if (shown)
                      if (auto* r = shown->get_component<engine::SpriteRenderer>())
                          if (r->sprite) out.push_back(r->sprite);
-         return out;
+         return at(1, out);
      }},
-    {"Level_Veg", 0.5f, [](engine::World& w) { return pictures_under(w, "bags"); }},
+    {"Level_Veg", [](engine::World& w) { return at(0.5f, pictures_under(w, "bags")); }},
     // The packed ice cream of each flavour: entries 6 to 8 of its folder.
-    {"Level_IceCream", 0.2f,
+    {"Level_IceCream",
      [](engine::World& w) {
          auto all = w.assets().sprites_in_folder("art/icecream/pack");
-         return all.size() < 9 ? all
-                               : std::vector<const engine::Sprite*>(all.begin() + 6, all.end());
+         return at(0.2f, all.size() < 9
+                             ? all
+                             : std::vector<const engine::Sprite*>(all.begin() + 6, all.end()));
      }},
-    {"Level_Cake", 0.5f,
-     [](engine::World& w) { return w.assets().sprites_in_folder("art/cake/packing"); }},
-    {"Level_Beverages", 1.5f,
+    {"Level_Cake",
+     [](engine::World& w) { return at(0.5f, w.assets().sprites_in_folder("art/cake/packing")); }},
+    {"Level_Beverages",
      [](engine::World& w) {
          std::vector<const engine::Sprite*> out;
          for (auto* c : w.find_components<coolDrinks>(true))
              if (auto* r = c->object().get_component<engine::SpriteRenderer>())
                  if (r->sprite) out.push_back(r->sprite);
-         return out;
+         return at(1.5f, out);
      }},
 };
-
-// The daily products go into the cart at 1.3 times their shelf scale, so their size there
-// follows the shelf's own layout and is not a matter of their pictures alone.
 
 TEST(GoodsOnScreen, EveryDepartmentsGoodIsATapTargetInTheCounterCart) {
     for (const Department& d : departments) {
@@ -111,8 +131,7 @@ TEST(GoodsOnScreen, EveryDepartmentsGoodIsATapTargetInTheCounterCart) {
             department->scenes().load_build_list();
             ASSERT_TRUE(department->scenes().load_now(d.scene));
             department.step();
-            for (const engine::Sprite* s : d.pictures(department.world()))
-                goods.push_back({s->path, d.size});
+            goods = d.goods(department.world());
         }
         ASSERT_FALSE(goods.empty()) << "no cart picture found";
 
