@@ -227,11 +227,13 @@ void GameLoop::finish() {
         if (sdl_)
             std::printf(
                 ", %ld of %ld frames repeated the one before (not painted); sprite "
-                "textures %.1f MB at most, %.1f MB at the end, %d rasterised",
+                "textures %.1f MB at most, %.1f MB at the end (%d shared pages), %d rasterised; "
+                "%d draw calls in the last painted frame",
                 sdl_->frames_repeated(), sdl_->frames_presented(),
                 static_cast<double>(sdl_->peak_sprite_texture_bytes()) / 1048576.0,
                 static_cast<double>(sdl_->sprite_texture_bytes()) / 1048576.0,
-                sdl_->sprite_rasterisation_count());
+                sdl_->sprite_page_count(), sdl_->sprite_rasterisation_count(),
+                sdl_->last_frame_draw_calls());
         std::printf("\n");
         print_frame_trace();
     }

@@ -146,7 +146,7 @@ TEST(FramePainterSetup, TheOpaqueBackgroundOfTheseCasesIsSeenAsOpaque) {
         "opaque.svg", width, height, R"(<rect width="64" height="48" fill="#2040c0"/>)");
     engine::SvgTextureCache sprites(target.renderer(), target.content_root(), {});
     bool is_opaque = false;
-    ASSERT_NE(sprites.texture_for(opaque, width, height, &is_opaque), nullptr);
+    ASSERT_NE(sprites.texture_for(opaque, width, height, &is_opaque).texture, nullptr);
     EXPECT_TRUE(is_opaque);
 }
 

@@ -50,7 +50,7 @@ TEST_P(IdleBudget, FreesTheLongestIdleOnlyOverTheBudget) {
     for (int frame = 0; frame < frames_run; ++frame) {
         for (std::size_t i = 0; i < pictures.size(); ++i)
             if (frame >= c.pictures[i].first && frame <= c.pictures[i].last) {
-                ASSERT_NE(cache.texture_for(pictures[i], side, side), nullptr);
+                ASSERT_NE(cache.texture_for(pictures[i], side, side).texture, nullptr);
             }
         cache.end_frame();
     }
@@ -112,11 +112,11 @@ TEST(PreparedPictures, AreMadeOnTheWorkerAndFoundByTheFrameThatDrawsThem) {
     EXPECT_EQ(cache.rasterisation_count(), 2);
 
     bool opaque = false;
-    EXPECT_NE(cache.texture_for(wall, 64, 48, &opaque), nullptr);
+    EXPECT_NE(cache.texture_for(wall, 64, 48, &opaque).texture, nullptr);
     EXPECT_TRUE(opaque);
-    EXPECT_NE(cache.texture_for(spot, 40, 40), nullptr);
+    EXPECT_NE(cache.texture_for(spot, 40, 40).texture, nullptr);
     EXPECT_EQ(cache.rasterisation_count(), 2);  // both were ready
-    EXPECT_EQ(cache.texture_for(missing, 20, 20), nullptr);
+    EXPECT_EQ(cache.texture_for(missing, 20, 20).texture, nullptr);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("missing.svg"), std::string::npos);
 }
@@ -147,7 +147,7 @@ TEST_P(FlatPictures, OneColourAllOverTakesASmallTextureAtAnySize) {
     const engine::Sprite picture = target.write_svg("p.svg", 100, 100, c.body);
     SvgTextureCache cache(target.renderer(), target.content_root(), {});
     bool opaque = !c.opaque;
-    SDL_Texture* texture = cache.texture_for(picture, 400, 400, &opaque);
+    SDL_Texture* texture = cache.texture_for(picture, 400, 400, &opaque).texture;
     ASSERT_NE(texture, nullptr);
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);

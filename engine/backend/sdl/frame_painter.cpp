@@ -90,6 +90,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer, SvgTextureCache& sprites, Tex
 
 void FramePainter::set_clip(const std::optional<SDL_Rect>& clip) {
     if (same_clip(clip, current_clip_)) return;
+    flush();
     SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
     current_clip_ = clip;
 }
@@ -133,12 +134,14 @@ bool FramePainter::first_item_hides(const DrawList& frame, const PixelMapping& m
     if (!quad_covers(corners, area)) return false;
     bool opaque = false;
     return sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
-                                distance_between(corners[0], corners[3]), &opaque) != nullptr &&
+                                distance_between(corners[0], corners[3]), &opaque)
+                   .texture != nullptr &&
            opaque;
 }
 
 void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_height) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    draw_calls_ = 0;
     current_clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
 
@@ -176,6 +179,7 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
             : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
     const PixelMapping overlay = PixelMapping::for_overlay(layout, pixel_width, pixel_height);
     for (const DrawItem& item : frame.overlay) paint_item(item, overlay, std::nullopt);
+    flush();
     set_clip(std::nullopt);
 }
 
@@ -193,19 +197,19 @@ void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
     switch (item.kind) {
         case DrawItem::Kind::sprite: {
             if (item.sprite == nullptr) return;
-            SDL_Texture* texture =
+            const TextureRegion picture =
                 sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
                                      distance_between(corners[0], corners[3]));
-            if (texture == nullptr) return;
+            if (picture.texture == nullptr) return;
             set_clip(clip);
             build_quad_mesh(quad_shape_of(item, corners), mesh_);
-            submit(texture, item.color);
+            submit(picture, item.color);
             break;
         }
         case DrawItem::Kind::solid:
             set_clip(clip);
             build_quad_mesh(quad_shape_of(item, corners), mesh_);
-            submit(nullptr, item.color);
+            submit({}, item.color);
             break;
         case DrawItem::Kind::text:
             set_clip(clip);
@@ -224,6 +228,7 @@ void FramePainter::paint_text(const DrawItem& item, const std::array<Vec2, 4>& c
     const float box_width = across.length();
     const float box_height = up.length();
     const int wrap_width = static_cast<int>(std::floor(box_width));
+    flush();  // rendering a text may free an older text's texture, which the run may hold
     const TextRenderer::Rendered text =
         texts_.render(item.text, font_pixels, wrap_width, item.align);
     if (text.texture == nullptr) return;
@@ -245,18 +250,39 @@ void FramePainter::paint_text(const DrawItem& item, const std::array<Vec2, 4>& c
     shape.corners = {origin, origin + x_axis * width, origin + x_axis * width + y_axis * height,
                      origin + y_axis * height};
     build_quad_mesh(shape, mesh_);
-    submit(text.texture, item.color);
+    submit({text.texture}, item.color);
 }
 
-void FramePainter::submit(SDL_Texture* texture, Color color) {
+void FramePainter::submit(const TextureRegion& picture, Color color) {
     if (mesh_.indices.empty()) return;
     const SDL_Color tint = sdl_color(color);
-    if (texture != nullptr && copy_rectangles_ && copy_rectangle(texture, tint)) return;
-    vertices_.clear();
+    // The mesh's texture coordinates run over the picture; on a shared page it is a part.
+    const float u_span = picture.u1 - picture.u0, v_span = picture.v1 - picture.v0;
+    for (MeshVertex& v : mesh_.vertices)
+        v.uv = {picture.u0 + v.uv.x * u_span, picture.v0 + v.uv.y * v_span};
+    if (picture.texture != nullptr && copy_rectangles_) {
+        flush();
+        if (copy_rectangle(picture.texture, tint)) return;
+    }
+    // Items go on screen in order, so only neighbours with the same texture share a call.
+    if (picture.texture != run_texture_) flush();
+    run_texture_ = picture.texture;
+    const int first = static_cast<int>(run_vertices_.size());
     for (const MeshVertex& v : mesh_.vertices)
-        vertices_.push_back(SDL_Vertex{{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+        run_vertices_.push_back(SDL_Vertex{{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+    for (const int index : mesh_.indices) run_indices_.push_back(first + index);
+}
+
+void FramePainter::flush() {
+    if (!run_indices_.empty()) {
+        SDL_RenderGeometry(renderer_, run_texture_, run_vertices_.data(),
+                           static_cast<int>(run_vertices_.size()), run_indices_.data(),
+                           static_cast<int>(run_indices_.size()));
+        ++draw_calls_;
+    }
+    run_vertices_.clear();
+    run_indices_.clear();
+    run_texture_ = nullptr;
 }
 
 bool FramePainter::copy_rectangle(SDL_Texture* texture, SDL_Color tint) {
@@ -301,6 +327,7 @@ bool FramePainter::copy_rectangle(SDL_Texture* texture, SDL_Color tint) {
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+    ++draw_calls_;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 // Draws one DrawList with an SDL renderer: the camera's background inside its viewport
 // (black around it), the world items through the camera, then the interface on top.
+// Neighbouring items drawn from the same texture (a shared page of small pictures, or
+// plain colour) go to the renderer as one run of triangles.
 #include <array>
 #include <optional>
 #include <vector>
@@ -35,6 +37,8 @@ class FramePainter {
     // (half of a full-screen background slides sideways), while its copies are exact.
     void set_copy_rectangles(bool on) { copy_rectangles_ = on; }
     void paint(const DrawList& frame, int pixel_width, int pixel_height);
+    // Draw calls the last paint() made (geometry runs and copies; clears and fills aside).
+    int draw_calls() const { return draw_calls_; }
 
   private:
     // Whether the frame's first world item is a fully opaque sprite over all of `area`.
@@ -43,7 +47,10 @@ class FramePainter {
                     const std::optional<SDL_Rect>& bounds);
     void paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners,
                     const PixelMapping& mapping);
-    void submit(SDL_Texture* texture, Color color);
+    // Adds the mesh to the current run of one texture, or draws it at once as a copy.
+    void submit(const TextureRegion& picture, Color color);
+    // Draws the current run in one call.
+    void flush();
     bool copy_rectangle(SDL_Texture* texture, SDL_Color tint);
     void set_clip(const std::optional<SDL_Rect>& clip);
 
@@ -51,9 +58,12 @@ class FramePainter {
     SvgTextureCache& sprites_;
     TextRenderer& texts_;
     QuadMesh mesh_;
-    std::vector<SDL_Vertex> vertices_;
+    SDL_Texture* run_texture_ = nullptr;
+    std::vector<SDL_Vertex> run_vertices_;
+    std::vector<int> run_indices_;
     std::optional<SDL_Rect> current_clip_;
     bool copy_rectangles_ = false;
+    int draw_calls_ = 0;
 };
 
 }  // namespace engine

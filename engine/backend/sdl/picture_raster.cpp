@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -39,6 +40,24 @@ bool every_pixel_opaque(SDL_Surface& surface) {
     if (surface.format->BytesPerPixel != 4) return false;
     const Uint32 alpha_mask = surface.format->Amask;
     return every_pixel(surface, [&](Uint32 pixel) { return (pixel & alpha_mask) == alpha_mask; });
+}
+
+std::vector<Uint32> argb_pixels_with_border(SDL_Surface& picture) {
+    SdlSurfacePtr argb(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb || argb->w <= 0 || argb->h <= 0) return {};
+    const int width = argb->w, height = argb->h;
+    std::vector<Uint32> out(static_cast<std::size_t>(width + 2) *
+                            static_cast<std::size_t>(height + 2));
+    auto* next = out.data();
+    for (int y = -1; y <= height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(argb->pixels) +
+            static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * argb->pitch);
+        *next++ = row[0];
+        next = std::copy(row, row + width, next);
+        *next++ = row[width - 1];
+    }
+    return out;
 }
 
 bool every_pixel_alike(SDL_Surface& surface) {

@@ -2,6 +2,7 @@
 // Turning a picture file's bytes into pixels, with no renderer involved, so that the worker
 // thread and the main thread share one way of doing it.
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -16,6 +17,10 @@ SdlSurfacePtr rasterise_picture(const std::string& bytes, bool is_svg, int width
 // Whether no pixel lets anything behind show through (a background can then stand in for the
 // clear under it).
 bool every_pixel_opaque(SDL_Surface& surface);
+
+// The picture's pixels as ARGB8888, row by row, with its edge pixels repeated once all round
+// ((w + 2) x (h + 2) pixels); empty when the surface cannot be converted.
+std::vector<Uint32> argb_pixels_with_border(SDL_Surface& picture);
 
 // Whether every pixel has the same colour and alpha.
 bool every_pixel_alike(SDL_Surface& surface);

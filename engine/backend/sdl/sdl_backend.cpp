@@ -67,12 +67,16 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
     auto log = [backend = self.get()](const std::string& line) { backend->log(line); };
     self->log(self->window_->describe());
     SDL_Renderer* renderer = self->window_->renderer();
+    // Shared pages let a GPU draw runs of sprites in one call. The software renderer draws
+    // triangle by triangle whatever the texture, and copies pictures more exactly from a
+    // texture of their own, so it keeps one per picture.
+    const bool software = self->window_->software_rendering();
     self->sprites_ = std::make_unique<SvgTextureCache>(
-        renderer, o.content_root, log, SvgTextureCache::default_idle_budget_bytes, true);
+        renderer, o.content_root, log, SvgTextureCache::default_idle_budget_bytes, true, !software);
     self->texts_ = std::make_unique<TextRenderer>(
         renderer, o.content_root / "fonts" / "Andika-Regular.ttf", log);
     self->painter_ = std::make_unique<FramePainter>(renderer, *self->sprites_, *self->texts_);
-    self->painter_->set_copy_rectangles(self->window_->software_rendering());
+    self->painter_->set_copy_rectangles(software);
     self->capture_ = std::make_unique<FrameCapture>();
     self->audio_ = std::make_unique<SdlAudio>(o.content_root, log);
     self->input_ = std::make_unique<SdlInput>();
@@ -225,6 +229,12 @@ bool SdlBackend::vsync_active() const {
 }
 bool SdlBackend::has_audio_device() const {
     return audio_->has_device();
+}
+int SdlBackend::sprite_page_count() const {
+    return sprites_->page_count();
+}
+int SdlBackend::last_frame_draw_calls() const {
+    return painter_->draw_calls();
 }
 int SdlBackend::sprite_rasterisation_count() const {
     return sprites_->rasterisation_count();

@@ -37,10 +37,13 @@ float step_scale(int step) {
 }  // namespace
 
 SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root,
-                                 LogFunction log, std::size_t idle_budget_bytes, bool worker)
+                                 LogFunction log, std::size_t idle_budget_bytes, bool worker,
+                                 bool shared_pages)
     : renderer_(renderer),
       content_root_(std::move(content_root)),
       log_(std::move(log)),
+      atlas_(renderer),
+      shared_pages_(shared_pages),
       idle_budget_bytes_(idle_budget_bytes) {
     if (worker) {
         worker_ = std::make_unique<RasterWorker>();
@@ -98,21 +101,37 @@ int SvgTextureCache::raster_width(const Entry& entry, int step) {
     return std::max(1, static_cast<int>(std::ceil(entry.native_width * clamped)));
 }
 
-SdlTexturePtr SvgTextureCache::make_texture(const std::string& path, SDL_Surface& surface) {
-    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer_, &surface));
-    if (!texture) {
-        // Not the file's fault (out of video memory, say): log but try again next frame.
-        if (log_) log_("render: [" + path + "] cannot make a texture: " + SDL_GetError());
-        return nullptr;
+SvgTextureCache::Raster* SvgTextureCache::add_raster(const std::string& path, Entry& entry,
+                                                     int step, SDL_Surface& surface, bool opaque) {
+    Raster raster{step, nullptr, {}, {}, frame_, opaque, 0};
+    if (shared_pages_ && TextureAtlas::takes(surface)) {
+        raster.slot = atlas_.add(surface);
+        if (!raster.slot) {
+            if (log_) log_("render: [" + path + "] cannot make a shared page: " + SDL_GetError());
+            return nullptr;
+        }
+        raster.region = raster.slot.region();
+        raster.bytes = raster.slot.bytes();
+    } else {
+        raster.own_texture.reset(SDL_CreateTextureFromSurface(renderer_, &surface));
+        if (!raster.own_texture) {
+            // Not the file's fault (out of video memory, say): log but try again next frame.
+            if (log_) log_("render: [" + path + "] cannot make a texture: " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(raster.own_texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(raster.own_texture.get(), SDL_ScaleModeLinear);
+        raster.region.texture = raster.own_texture.get();
+        raster.bytes =
+            static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h) * 4;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     ++rasterisations_;
-    return texture;
+    entry.rasters.push_back(std::move(raster));
+    return &entry.rasters.back();
 }
 
-SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& entry, int step,
-                                         bool* opaque, std::size_t& bytes) {
+SvgTextureCache::Raster* SvgTextureCache::rasterise(const std::string& path, Entry& entry, int step,
+                                                    bool scan_opacity) {
     SdlSurfacePtr surface =
         rasterise_picture(entry.bytes, entry.is_svg, entry.is_svg ? raster_width(entry, step) : 0);
     if (!surface) {
@@ -120,9 +139,8 @@ SdlTexturePtr SvgTextureCache::rasterise(const std::string& path, const Entry& e
         return nullptr;
     }
     // Only asked for a frame's first picture; scanning every sprite would slow scene starts.
-    if (opaque) *opaque = every_pixel_opaque(*surface);
-    bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return make_texture(path, *surface);
+    const bool opaque = scan_opacity && every_pixel_opaque(*surface);
+    return add_raster(path, entry, step, *surface, opaque);
 }
 
 int SvgTextureCache::highest_step(const Entry& entry) {
@@ -223,37 +241,26 @@ bool SvgTextureCache::collect_prepared() {
         const bool made = std::any_of(entry.rasters.begin(), entry.rasters.end(),
                                       [&](const Raster& r) { return r.step == done.step; });
         if (made) continue;
-        const std::size_t bytes = static_cast<std::size_t>(done.surface->w) *
-                                  static_cast<std::size_t>(done.surface->h) * 4;
-        SdlTexturePtr texture = make_texture(done.path, *done.surface);
-        if (!texture) continue;
-        entry.rasters.push_back({done.step, std::move(texture), frame_, done.opaque, bytes});
+        add_raster(done.path, entry, done.step, *done.surface, done.opaque);
     }
     finished_.clear();
     return !preparing_.empty();
 }
 
-SDL_Texture* SvgTextureCache::texture_for(const Sprite& sprite, float pixel_width,
-                                          float pixel_height, bool* opaque) {
+TextureRegion SvgTextureCache::texture_for(const Sprite& sprite, float pixel_width,
+                                           float pixel_height, bool* opaque) {
     Entry* entry = entry_for(sprite);
-    if (entry == nullptr) return nullptr;
+    if (entry == nullptr) return {};
 
     int reusable_up_to = 0;
     const int wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
     Raster* best = usable_raster(*entry, wanted, reusable_up_to);
-    if (best == nullptr) {
-        bool texture_opaque = false;
-        std::size_t bytes = 0;
-        SdlTexturePtr texture =
-            rasterise(sprite.path, *entry, wanted, opaque ? &texture_opaque : nullptr, bytes);
-        if (!texture) return nullptr;
-        // rasterise() may have dropped a broken entry; it only returns a texture when it did not.
-        entry->rasters.push_back({wanted, std::move(texture), frame_, texture_opaque, bytes});
-        best = &entry->rasters.back();
-    }
+    // rasterise() may drop a broken entry; it only returns a raster when it did not.
+    if (best == nullptr) best = rasterise(sprite.path, *entry, wanted, opaque != nullptr);
+    if (best == nullptr) return {};
     best->last_used_frame = frame_;
     if (opaque) *opaque = best->opaque;
-    return best->texture.get();
+    return best->region;
 }
 
 void SvgTextureCache::end_frame() {
@@ -295,9 +302,10 @@ void SvgTextureCache::clear_textures() {
 }
 
 std::size_t SvgTextureCache::texture_bytes() const {
-    std::size_t bytes = 0;
+    std::size_t bytes = atlas_.bytes();
     for (const auto& [path, entry] : entries_)
-        for (const Raster& raster : entry.rasters) bytes += raster.bytes;
+        for (const Raster& raster : entry.rasters)
+            if (raster.own_texture) bytes += raster.bytes;
     return bytes;
 }
 

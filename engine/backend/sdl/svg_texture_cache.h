@@ -1,7 +1,9 @@
 #pragma once
 // Sprite textures rasterised from their SVG files at the size they take on screen.
 // Sizes go in steps of 1.25x, so a sprite that grows or shrinks a little keeps its texture
-// and is rasterised again only when its size on screen has changed a lot.
+// and is rasterised again only when its size on screen has changed a lot. With shared pages
+// on, small rasters share a few large textures (see TextureAtlas), so that the painter can
+// draw runs of sprites in one call.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +18,7 @@
 
 #include "engine/backend/sdl/raster_worker.h"
 #include "engine/backend/sdl/sdl_handles.h"
+#include "engine/backend/sdl/texture_atlas.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -36,18 +39,20 @@ class SvgTextureCache {
 
     // `worker`: rasterise what prepare() is given on a thread of its own where SDL has
     // threads; without one (or without threads) prepare() rasterises at once.
+    // `shared_pages`: put small rasters on shared pages.
     SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root, LogFunction log,
-                    std::size_t idle_budget_bytes = default_idle_budget_bytes, bool worker = false);
+                    std::size_t idle_budget_bytes = default_idle_budget_bytes, bool worker = false,
+                    bool shared_pages = false);
     ~SvgTextureCache();
     SvgTextureCache(const SvgTextureCache&) = delete;
     SvgTextureCache& operator=(const SvgTextureCache&) = delete;
 
-    // A texture that shows the sprite sharply at about `pixel_width` x `pixel_height` on
-    // screen, or nullptr when its file is missing or broken (logged once per file).
-    // `opaque`, when given, learns whether every pixel of the texture is fully opaque; a
-    // texture first made without asking reads as not opaque.
-    SDL_Texture* texture_for(const Sprite& sprite, float pixel_width, float pixel_height,
-                             bool* opaque = nullptr);
+    // Where to draw the sprite from to show it sharply at about `pixel_width` x
+    // `pixel_height` on screen; no texture when its file is missing or broken (logged once
+    // per file). `opaque`, when given, learns whether every pixel of the picture is fully
+    // opaque; a picture first made without asking reads as not opaque.
+    TextureRegion texture_for(const Sprite& sprite, float pixel_width, float pixel_height,
+                              bool* opaque = nullptr);
     // Makes ready the texture texture_for() would give for this size, on the worker when
     // there is one; `scan_opacity` as for texture_for's `opaque`.
     void prepare(const Sprite& sprite, float pixel_width, float pixel_height, bool scan_opacity);
@@ -58,14 +63,17 @@ class SvgTextureCache {
     // Forgets every texture (after the renderer lost them); files are kept in memory.
     void clear_textures();
 
-    int texture_count() const;
-    std::size_t texture_bytes() const;
+    int texture_count() const;          // rasters, on pages or not
+    std::size_t texture_bytes() const;  // pages whole, and the textures of their own
+    int page_count() const { return atlas_.page_count(); }
     int rasterisation_count() const { return rasterisations_; }
 
   private:
     struct Raster {
-        int step;  // the texture is the picture scaled by size_step^step
-        SdlTexturePtr texture;
+        int step;                   // the texture is the picture scaled by size_step^step
+        SdlTexturePtr own_texture;  // a large raster, or any without shared pages
+        AtlasSlot slot;             // else its place on a page
+        TextureRegion region;
         std::uint64_t last_used_frame;
         bool opaque;
         std::size_t bytes;
@@ -91,16 +99,20 @@ class SvgTextureCache {
     bool is_flat(Entry& entry);
     static int raster_width(const Entry& entry, int step);
     static Raster* usable_raster(Entry& entry, int wanted, int reusable_up_to);
-    SdlTexturePtr make_texture(const std::string& path, SDL_Surface& surface);
+    // Turns a rasterised picture into a raster of `entry`; nullptr (logged) when the
+    // renderer cannot make its texture.
+    Raster* add_raster(const std::string& path, Entry& entry, int step, SDL_Surface& surface,
+                       bool opaque);
     bool learn_native_size(const std::string& path, Entry& entry);
-    SdlTexturePtr rasterise(const std::string& path, const Entry& entry, int step, bool* opaque,
-                            std::size_t& bytes);
+    Raster* rasterise(const std::string& path, Entry& entry, int step, bool scan_opacity);
     void free_idle_over_budget();
     void fail(const std::string& path, const std::string& reason);
 
     SDL_Renderer* renderer_;
     std::filesystem::path content_root_;
     LogFunction log_;
+    TextureAtlas atlas_;  // before the entries: their slots go back to it
+    bool shared_pages_;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> failed_paths_;
     std::size_t idle_budget_bytes_;

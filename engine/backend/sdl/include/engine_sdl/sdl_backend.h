@@ -72,6 +72,8 @@ class SdlBackend final : public Backend {
     bool vsync_active() const;
     bool has_audio_device() const;
     int sprite_rasterisation_count() const;
+    int sprite_page_count() const;
+    int last_frame_draw_calls() const;  // of the last frame painted
     // Bytes of the sprite textures held now, and the most held at once at the end of a frame.
     std::size_t sprite_texture_bytes() const;
     std::size_t peak_sprite_texture_bytes() const { return peak_sprite_texture_bytes_; }
