@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -119,6 +120,25 @@ TEST(PreparedPictures, AreMadeOnTheWorkerAndFoundByTheFrameThatDrawsThem) {
     EXPECT_EQ(cache.texture_for(missing, 20, 20).texture, nullptr);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("missing.svg"), std::string::npos);
+}
+
+// Sprites are found by their address once drawn; a sprite that takes a gone sprite's address
+// must still get its own picture.
+TEST(SpriteLookup, ASpriteInAnOldSpritesPlaceGetsItsOwnPicture) {
+    testing_support::SoftwareTarget target(16, 16);
+    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+    SvgTextureCache cache(target.renderer(), target.content_root(), {});
+    std::optional<engine::Sprite> place;
+    place = target.write_svg("a.svg", 10, 10, R"(<rect width="10" height="10" fill="#ff0000"/>)");
+    const SDL_Texture* first = cache.texture_for(*place, 10, 10).texture;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.texture_for(*place, 10, 10).texture, first);
+    place.reset();
+    place = target.write_svg("b.svg", 10, 10, R"(<rect width="10" height="10" fill="#00ff00"/>)");
+    const SDL_Texture* second = cache.texture_for(*place, 10, 10).texture;
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(cache.rasterisation_count(), 2);
 }
 
 }  // namespace

@@ -56,13 +56,22 @@ SvgTextureCache::~SvgTextureCache() = default;
 
 void SvgTextureCache::fail(const std::string& path, const std::string& reason) {
     if (failed_paths_.insert(path).second && log_) log_("render: [" + path + "] " + reason);
-    entries_.erase(path);
+    if (auto found = entries_.find(path); found != entries_.end()) {
+        std::erase_if(by_sprite_,
+                      [&](const auto& known) { return known.second == &found->second; });
+        entries_.erase(found);
+    }
 }
 
 SvgTextureCache::Entry* SvgTextureCache::entry_for(const Sprite& sprite) {
+    // Sprites live for the whole run, so a sprite drawn before is found by its address; the
+    // path is compared too, in case a short-lived sprite (a test's) took an old one's place.
+    if (auto known = by_sprite_.find(&sprite);
+        known != by_sprite_.end() && *known->second->path == sprite.path)
+        return known->second;
     if (failed_paths_.count(sprite.path) != 0) return nullptr;
-    auto found = entries_.find(sprite.path);
-    if (found != entries_.end()) return &found->second;
+    if (auto found = entries_.find(sprite.path); found != entries_.end())
+        return by_sprite_[&sprite] = &found->second;
 
     Entry entry;
     if (!read_file(content_root_ / sprite.path, entry.bytes)) {
@@ -76,7 +85,9 @@ SvgTextureCache::Entry* SvgTextureCache::entry_for(const Sprite& sprite) {
     } else if (!learn_native_size(sprite.path, entry)) {
         return nullptr;
     }
-    return &entries_.emplace(sprite.path, std::move(entry)).first->second;
+    auto& [path, added] = *entries_.emplace(sprite.path, std::move(entry)).first;
+    added.path = &path;
+    return by_sprite_[&sprite] = &added;
 }
 
 bool SvgTextureCache::learn_native_size(const std::string& path, Entry& entry) {

@@ -80,7 +80,8 @@ class SvgTextureCache {
     };
     enum class Detail : unsigned char { unknown, flat, detailed };
     struct Entry {
-        std::string bytes;  // the file, read once
+        const std::string* path = nullptr;  // its key in entries_
+        std::string bytes;                  // the file, read once
         bool is_svg = true;
         Detail detail = Detail::unknown;  // learnt the first time it is wanted large
         int native_width = 0;
@@ -114,6 +115,7 @@ class SvgTextureCache {
     TextureAtlas atlas_;  // before the entries: their slots go back to it
     bool shared_pages_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<const Sprite*, Entry*> by_sprite_;
     std::unordered_set<std::string> failed_paths_;
     std::size_t idle_budget_bytes_;
     std::uint64_t frame_ = 0;
