@@ -158,6 +158,17 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
             background_hides_viewport = first_item_hides(frame, *camera_mapping, viewport);
         }
     }
+    const Vec2 layout =
+        frame.screen_size.x > 0 && frame.screen_size.y > 0
+            ? frame.screen_size
+            : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
+    const PixelMapping overlay = PixelMapping::for_overlay(layout, pixel_width, pixel_height);
+    // Every picture is found, and made if it is new, before anything is drawn: writing a new
+    // picture into a shared page the frame has already drawn from would make a GPU driver
+    // finish the frame's drawing so far first (14-30 ms each time with a software driver).
+    if (camera_mapping) find_pictures(frame.world, *camera_mapping, world_pictures_);
+    find_pictures(frame.overlay, overlay, overlay_pictures_);
+
     if (!background_hides_viewport || !SDL_RectEquals(&viewport, &whole_screen)) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
@@ -170,21 +181,31 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
             SDL_RenderFillRect(renderer_, &viewport);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
-        for (const DrawItem& item : frame.world) paint_item(item, *camera_mapping, viewport);
+        for (std::size_t i = 0; i < frame.world.size(); ++i)
+            paint_item(frame.world[i], *camera_mapping, viewport, world_pictures_[i]);
     }
-
-    const Vec2 layout =
-        frame.screen_size.x > 0 && frame.screen_size.y > 0
-            ? frame.screen_size
-            : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
-    const PixelMapping overlay = PixelMapping::for_overlay(layout, pixel_width, pixel_height);
-    for (const DrawItem& item : frame.overlay) paint_item(item, overlay, std::nullopt);
+    for (std::size_t i = 0; i < frame.overlay.size(); ++i)
+        paint_item(frame.overlay[i], overlay, std::nullopt, overlay_pictures_[i]);
     flush();
     set_clip(std::nullopt);
 }
 
+void FramePainter::find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
+                                 std::vector<TextureRegion>& pictures) {
+    pictures.assign(items.size(), TextureRegion{});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (item.kind != DrawItem::Kind::sprite || item.sprite == nullptr || !(item.color.a > 0))
+            continue;
+        const Vec2 corner = mapping.apply(item.corners[0]);
+        pictures[i] = sprites_.texture_for(
+            *item.sprite, distance_between(corner, mapping.apply(item.corners[1])),
+            distance_between(corner, mapping.apply(item.corners[3])));
+    }
+}
+
 void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
-                              const std::optional<SDL_Rect>& bounds) {
+                              const std::optional<SDL_Rect>& bounds, const TextureRegion& picture) {
     if (!(item.color.a > 0)) return;
     std::optional<SDL_Rect> clip = bounds;
     if (item.clip) clip = clip_pixels(*item.clip, mapping, bounds);
@@ -195,17 +216,12 @@ void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
         corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
 
     switch (item.kind) {
-        case DrawItem::Kind::sprite: {
-            if (item.sprite == nullptr) return;
-            const TextureRegion picture =
-                sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
-                                     distance_between(corners[0], corners[3]));
+        case DrawItem::Kind::sprite:
             if (picture.texture == nullptr) return;
             set_clip(clip);
             build_quad_mesh(quad_shape_of(item, corners), mesh_);
             submit(picture, item.color);
             break;
-        }
         case DrawItem::Kind::solid:
             set_clip(clip);
             build_quad_mesh(quad_shape_of(item, corners), mesh_);

@@ -43,8 +43,11 @@ class FramePainter {
   private:
     // Whether the frame's first world item is a fully opaque sprite over all of `area`.
     bool first_item_hides(const DrawList& frame, const PixelMapping& mapping, const SDL_Rect& area);
+    // The picture of each sprite item (none for the others), in the items' order.
+    void find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
+                       std::vector<TextureRegion>& pictures);
     void paint_item(const DrawItem& item, const PixelMapping& mapping,
-                    const std::optional<SDL_Rect>& bounds);
+                    const std::optional<SDL_Rect>& bounds, const TextureRegion& picture);
     void paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners,
                     const PixelMapping& mapping);
     // Adds the mesh to the current run of one texture, or draws it at once as a copy.
@@ -58,6 +61,7 @@ class FramePainter {
     SvgTextureCache& sprites_;
     TextRenderer& texts_;
     QuadMesh mesh_;
+    std::vector<TextureRegion> world_pictures_, overlay_pictures_;
     SDL_Texture* run_texture_ = nullptr;
     std::vector<SDL_Vertex> run_vertices_;
     std::vector<int> run_indices_;
