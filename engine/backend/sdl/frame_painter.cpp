@@ -121,7 +121,7 @@ bool quad_covers(const std::array<Vec2, 4>& quad, const SDL_Rect& area) {
 }  // namespace
 
 bool FramePainter::first_item_hides(const DrawList& frame, const PixelMapping& mapping,
-                                    const SDL_Rect& area) {
+                                    const SDL_Rect& area, bool first_opaque) const {
     // Copies round their target rectangle to whole pixels, which can leave an edge unpainted.
     if (copy_rectangles_ || frame.world.empty()) return false;
     const DrawItem& item = frame.world.front();
@@ -131,12 +131,7 @@ bool FramePainter::first_item_hides(const DrawList& frame, const PixelMapping& m
     std::array<Vec2, 4> corners;
     for (int i = 0; i < 4; ++i)
         corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
-    if (!quad_covers(corners, area)) return false;
-    bool opaque = false;
-    return sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
-                                distance_between(corners[0], corners[3]), &opaque)
-                   .texture != nullptr &&
-           opaque;
+    return first_opaque && quad_covers(corners, area);
 }
 
 void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_height) {
@@ -151,11 +146,17 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
     SDL_Rect viewport{0, 0, 0, 0};
     std::optional<PixelMapping> camera_mapping;
     bool background_hides_viewport = false;
+    // Every picture is found, and made if it is new, before anything is drawn: writing a new
+    // picture into a shared page the frame has already drawn from would make a GPU driver
+    // finish the frame's drawing so far first (14-30 ms each time with a software driver).
     if (frame.camera) {
         viewport = viewport_pixels(*frame.camera, pixel_width, pixel_height);
         if (viewport.w > 0 && viewport.h > 0) {
             camera_mapping = PixelMapping::for_camera(*frame.camera, pixel_width, pixel_height);
-            background_hides_viewport = first_item_hides(frame, *camera_mapping, viewport);
+            bool first_opaque = false;
+            find_pictures(frame.world, *camera_mapping, world_pictures_, &first_opaque);
+            background_hides_viewport =
+                first_item_hides(frame, *camera_mapping, viewport, first_opaque);
         }
     }
     const Vec2 layout =
@@ -163,10 +164,6 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
             ? frame.screen_size
             : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
     const PixelMapping overlay = PixelMapping::for_overlay(layout, pixel_width, pixel_height);
-    // Every picture is found, and made if it is new, before anything is drawn: writing a new
-    // picture into a shared page the frame has already drawn from would make a GPU driver
-    // finish the frame's drawing so far first (14-30 ms each time with a software driver).
-    if (camera_mapping) find_pictures(frame.world, *camera_mapping, world_pictures_);
     find_pictures(frame.overlay, overlay, overlay_pictures_);
 
     if (!background_hides_viewport || !SDL_RectEquals(&viewport, &whole_screen)) {
@@ -191,16 +188,17 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
 }
 
 void FramePainter::find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
-                                 std::vector<TextureRegion>& pictures) {
+                                 std::vector<TextureRegion>& pictures, bool* first_opaque) {
     pictures.assign(items.size(), TextureRegion{});
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (item.kind != DrawItem::Kind::sprite || item.sprite == nullptr || !(item.color.a > 0))
             continue;
         const Vec2 corner = mapping.apply(item.corners[0]);
-        pictures[i] = sprites_.texture_for(
-            *item.sprite, distance_between(corner, mapping.apply(item.corners[1])),
-            distance_between(corner, mapping.apply(item.corners[3])));
+        pictures[i] = sprites_.texture_for(*item.sprite,
+                                           distance_between(corner, mapping.apply(item.corners[1])),
+                                           distance_between(corner, mapping.apply(item.corners[3])),
+                                           i == 0 ? first_opaque : nullptr);
     }
 }
 

@@ -41,11 +41,14 @@ class FramePainter {
     int draw_calls() const { return draw_calls_; }
 
   private:
-    // Whether the frame's first world item is a fully opaque sprite over all of `area`.
-    bool first_item_hides(const DrawList& frame, const PixelMapping& mapping, const SDL_Rect& area);
-    // The picture of each sprite item (none for the others), in the items' order.
+    // Whether the frame's first world item is a fully opaque sprite over all of `area`;
+    // `first_opaque`: whether its picture is (as find_pictures learnt).
+    bool first_item_hides(const DrawList& frame, const PixelMapping& mapping, const SDL_Rect& area,
+                          bool first_opaque) const;
+    // The picture of each sprite item (none for the others), in the items' order;
+    // `first_opaque`, when given, learns whether the first item's picture is fully opaque.
     void find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
-                       std::vector<TextureRegion>& pictures);
+                       std::vector<TextureRegion>& pictures, bool* first_opaque = nullptr);
     void paint_item(const DrawItem& item, const PixelMapping& mapping,
                     const std::optional<SDL_Rect>& bounds, const TextureRegion& picture);
     void paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners,

@@ -24,7 +24,6 @@ class ShelfPacker {
     // Gives back a rectangle place() returned.
     void release(const PackedRect& rect);
 
-    int side() const { return side_; }
     bool empty() const { return placed_ == 0; }
     int placed() const { return placed_; }
     // Rows of the page below the last shelf still in use (for tests and packing decisions).

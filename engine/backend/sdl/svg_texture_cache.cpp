@@ -114,14 +114,13 @@ int SvgTextureCache::raster_width(const Entry& entry, int step) {
 
 SvgTextureCache::Raster* SvgTextureCache::add_raster(const std::string& path, Entry& entry,
                                                      int step, SDL_Surface& surface, bool opaque) {
-    Raster raster{step, nullptr, {}, {}, frame_, opaque, 0};
+    Raster raster{step, nullptr, {}, frame_, opaque, 0};
     if (shared_pages_ && TextureAtlas::takes(surface)) {
         raster.slot = atlas_.add(surface);
         if (!raster.slot) {
             if (log_) log_("render: [" + path + "] cannot make a shared page: " + SDL_GetError());
             return nullptr;
         }
-        raster.region = raster.slot.region();
         raster.bytes = raster.slot.bytes();
     } else {
         raster.own_texture.reset(SDL_CreateTextureFromSurface(renderer_, &surface));
@@ -132,7 +131,6 @@ SvgTextureCache::Raster* SvgTextureCache::add_raster(const std::string& path, En
         }
         SDL_SetTextureBlendMode(raster.own_texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(raster.own_texture.get(), SDL_ScaleModeLinear);
-        raster.region.texture = raster.own_texture.get();
         raster.bytes =
             static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h) * 4;
     }
@@ -271,7 +269,7 @@ TextureRegion SvgTextureCache::texture_for(const Sprite& sprite, float pixel_wid
     if (best == nullptr) return {};
     best->last_used_frame = frame_;
     if (opaque) *opaque = best->opaque;
-    return best->region;
+    return best->region();
 }
 
 void SvgTextureCache::end_frame() {

@@ -73,10 +73,12 @@ class SvgTextureCache {
         int step;                   // the texture is the picture scaled by size_step^step
         SdlTexturePtr own_texture;  // a large raster, or any without shared pages
         AtlasSlot slot;             // else its place on a page
-        TextureRegion region;
         std::uint64_t last_used_frame;
         bool opaque;
         std::size_t bytes;
+        TextureRegion region() const {
+            return own_texture ? TextureRegion{own_texture.get()} : slot.region();
+        }
     };
     enum class Detail : unsigned char { unknown, flat, detailed };
     struct Entry {
