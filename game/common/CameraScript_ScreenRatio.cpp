@@ -19,13 +19,18 @@ std::optional<float> width_fit_size(engine::Vec2 background, engine::Vec2 screen
     return (background_ratio / screen_ratio) * width_fit;
 }
 
-std::optional<float> height_fit_size(engine::Vec2 background, engine::Vec2 screen) {
+std::optional<float> height_fit_size(engine::Vec2 background, engine::Vec2 screen,
+                                     bool cover_wide_screens) {
     if (!(background.y > 0)) return std::nullopt;
     const float fit = background.y * 0.5f;
     if (!(screen.x > 0 && screen.y > 0)) return fit;
     const float screen_ratio = screen.x / screen.y;
-    if (screen_ratio >= narrowest_landscape) return fit;
-    return fit * narrowest_landscape / screen_ratio;
+    if (screen_ratio < narrowest_landscape) return fit * narrowest_landscape / screen_ratio;
+    // A screen wider than the background: its width fills the screen's and a little of its
+    // top and bottom goes, rather than bars at the sides.
+    if (cover_wide_screens && background.x > 0 && screen_ratio > background.x / background.y)
+        return background.x / screen_ratio * 0.5f;
+    return fit;
 }
 
 }  // namespace camera_fit

@@ -16,11 +16,15 @@ namespace camera_fit {
 // The orthographic size that fits a background of world size `background` by its width on
 // a screen of `screen` pixels; nullopt for an empty screen or background.
 std::optional<float> width_fit_size(engine::Vec2 background, engine::Vec2 screen);
-// The same for the background's height. On a screen narrower than 4:3 (a phone held upright)
-// the view widens to a 4:3 slice of the background's height, so the landscape picture stays
-// whole with bands above and below it instead of losing its sides.
+// The same for the background's height, so every landscape screen is filled: on a screen
+// wider than the background its width fills the screen's instead (the top and bottom lose a
+// little). On a screen narrower than 4:3 (a phone held upright, which the game holds under its
+// turn picture) the view widens to a 4:3 slice of the background's height.
 inline constexpr float narrowest_landscape = 4.0f / 3.0f;
-std::optional<float> height_fit_size(engine::Vec2 background, engine::Vec2 screen);
+// `cover_wide_screens` false keeps the height fit on wide screens too, for a backdrop that is
+// one tile of a wall running on beyond it.
+std::optional<float> height_fit_size(engine::Vec2 background, engine::Vec2 screen,
+                                     bool cover_wide_screens = true);
 
 }  // namespace camera_fit
 

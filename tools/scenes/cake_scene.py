@@ -11,8 +11,10 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 # The department list sits at a fixed place for this scene (scr_scrollMenu): the shop is
 # built around it.
 XC = -0.91
-CAKE = [XC - 0.3, -0.8]
-SHELF = [XC + 5.0, -2.2]
+# The stand and the shelf's four choices fit beside the list board on a 4:3 tablet.
+CAKE = [XC - 0.8, -0.8]
+SHELF = [XC + 3.8, -2.2]
+SHELF_SCALE = 0.75
 # The packed-cake pictures are drawn this many times larger so that the cart, which shows them
 # at 0.5, has a good to tap (tools/art/cake.py); the "box" object undoes it.
 PACK_ART = 1.6
@@ -89,7 +91,7 @@ objects = [
             {"type": "ParticleSystem", "sprite": "art/fx/heart.svg", "color": "#ff7eb6", "count": 20, "lifetime": 1.6,
              "speed": 4, "size": 0.6, "sorting_order": 12, "play_on_awake": True}]),
     ]),
-    obj("shelf", SHELF, comment="The ingredient shelf: it slides out and back with the next choices.", comps=[
+    obj("shelf", SHELF, scale=SHELF_SCALE, comment="The ingredient shelf: it slides out and back with the next choices.", comps=[
         {"type": "ChangeItems", "gameObj": ["/shelf/bases", "/shelf/creams", "/shelf/toppings", "/shelf/boxes"],
          "anim": "/shelf"},
         {"type": "Animator", "controller": "anim/cake_shelf.json"},

@@ -79,7 +79,7 @@ def closing_anim(name, good_scale, events):
 
 
 # ================================================================ the candy shop
-PACKS = [(0.9, -2.75), (3.5, -2.75)]
+PACKS = [(0.9, -2.55), (3.5, -2.55)]  # above the floor a 21:9 phone crops
 COMPARTMENTS = [(-1.5, 2.85), (1.4, 2.85), (-1.5, 0.5), (1.4, 0.5)]
 
 write("anim/candy_pack.json", {

@@ -59,12 +59,13 @@ def list_board(own):
     first_other = OWN_TOP - OWN_STEP * own - 0.05
     rows = [own_row(i) for i in range(own)] + \
            [other_row(own + k, first_other - OTHER_STEP * k) for k in range(OTHER_ROWS)]
-    return obj("list_board", comment="The list's panel; the list places it at the left of the scene.", children=[
+    return obj("list_board", comment="The list's panel, kept at the left of the view on every screen.", comps=[
+        {"type": "KeepInView", "outline": "/list_board/list_frame"}], children=[
         obj("list_frame", [2.5, 0], scale=0.85, comps=[sr("art/ui/list_panel.svg", "Cart", 0)]),
         obj("list_view", [2.5, 0], children=[
             obj("list_mask", [0, 0.1], scale=[0.8, 0.78], comps=[{"type": "SpriteMask", "sprite": "art/ui/list_panel.svg"}]),
             obj("Content", comps=[{"type": "scr_scrollMenu"}], children=rows)]),
-        obj("scroll_up", [2.5, -4.25], scale=0.6, comps=[
+        obj("scroll_up", [2.5, -4.25], scale=1.0, comps=[
             sr("art/ui/scroll_up.svg", "Cart", 4),
             {"type": "BoxCollider2D"},
             {"type": "TapTrigger", "on_tap": [{"target": "/list_board/list_view/Content", "component": "scr_scrollMenu",

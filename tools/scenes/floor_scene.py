@@ -37,7 +37,7 @@ objects.append(obj("Main Camera", [0, 0, -10], tag="MainCamera", comps=[
     {"type": "PhysicsRaycaster2D"},
     {"type": "Cam_Follow", "playerTank1": "/Player_Trolly", "playerTank2": "/Player_HandBasket_0", "P1": "/Player_Trolly"},
     # The aisle's wall is as high as the view on every screen shape.
-    {"type": "CameraScript_ScreenRatio_Height", "BG_as_Camera_Refrence": "/aisle/wall_00"},
+    {"type": "CameraScript_ScreenRatio_Height", "BG_as_Camera_Refrence": "/aisle/wall_00", "cover_wide_screens": False},
 ]))
 
 # --- the aisle: wall, floor, shelves between doors --------------------------------------

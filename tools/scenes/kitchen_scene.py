@@ -334,7 +334,8 @@ objects.append(obj("party_pop", [DISH[0], -4.5], active=False, comps=[
 # the dish choice: three big dishes; a tap chooses, shows the recipe, the hint button and the pack
 choice = [obj("choice_shade", scale=[10, 6], comps=[sr("art/shelf/bg_black.svg", "Front", 0, color=[1, 1, 1, 0.45])])]
 for i, (key, mode, _, tab, _) in enumerate(DISHES):
-    choice.append(obj("choose_" + key, (-2.4 + i * 3.6, -0.3), scale=0.95, comps=[
+    # Clear of the list board even on a 4:3 tablet.
+    choice.append(obj("choose_" + key, (-1.5 + i * 3.2, -0.3), scale=0.85, comps=[
         sr(A + "dish_" + key + ".svg", "Front", 5), {"type": "BoxCollider2D"},
         {"type": "TapTrigger", "on_tap": [
             call("/kitchen_ctrl", "IngredientsActivate", "TurnOnTheObject", mode),

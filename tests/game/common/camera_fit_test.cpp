@@ -86,12 +86,13 @@ struct FitCase {
 
 // Backgrounds are 16x9, 12x9 and 20x10 world units at scale 1.
 const FitCase fit_cases[] = {
-    // 2:1 screen, 16:9 background: the width fits exactly, 16 * 1/2 * 0.5.
-    {{2048, 1024}, "bg_16x9.svg", 1, 4.0f, 4.5f},
+    // 2:1 screen, 16:9 background: the width fits exactly, 16 * 1/2 * 0.5; the height fit
+    // fills the wider screen by the width too, without bars.
+    {{2048, 1024}, "bg_16x9.svg", 1, 4.0f, 4.0f},
     // 4:3 screen, 16:9 background: (16/9 / 4/3) * 16 * 3/4 * 0.5, a third over the width fit 6.
     {{1024, 768}, "bg_16x9.svg", 1, 8.0f, 4.5f},
     // 16:9 screen, 4:3 background: wider screen, width fit 12 * 9/16 * 0.5.
-    {{1920, 1080}, "bg_4x3.svg", 1, 3.375f, 4.5f},
+    {{1920, 1080}, "bg_4x3.svg", 1, 3.375f, 3.375f},
     // 16:9 screen, 2:1 background: (2 / 16/9) * 20 * 9/16 * 0.5.
     {{1920, 1080}, "bg_2x1.svg", 1, 6.328125f, 5.0f},
     // Same shapes: the width fit is the height fit.
@@ -99,7 +100,7 @@ const FitCase fit_cases[] = {
     // An upright phone: the height fit widens to a 4:3 view, 4.5 * 4/3 / (9/16), letterboxed.
     {{720, 1280}, "bg_16x9.svg", 1, 44.9492f, 10.6667f},
     // The background's world size counts, scale included: 32x18 on a 2:1 screen.
-    {{2000, 1000}, "bg_16x9.svg", 2, 8.0f, 9.0f},
+    {{2000, 1000}, "bg_16x9.svg", 2, 8.0f, 8.0f},
 };
 
 TEST(CameraFit, EachBehaviourSizesTheMainCameraForEveryScreenShape) {
