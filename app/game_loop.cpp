@@ -94,6 +94,7 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         if (!script_) return false;
     }
     world_ = std::make_unique<engine::World>(world_options);
+    world_->service<TurnToLandscape>();  // an upright screen holds the game under its picture
     // The program reads back only each frame's new lines (the self-playing game looks for
     // errors in them); keeping thousands, as tests want, would only grow a long run.
     world_->log().set_kept_lines(256);

@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "engine/core/world.h"
 #include "engine_sdl/sdl_backend.h"
+#include "game/common/TurnToLandscape.h"
 
 class GameLoop {
   public:

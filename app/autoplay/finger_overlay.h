@@ -25,6 +25,7 @@ class FingerOverlay : public engine::Backend {
     bool is_sound_playing(engine::SoundId sound) const override {
         return window_.is_sound_playing(sound);
     }
+    void pause_sounds(bool paused) override { window_.pause_sounds(paused); }
     void set_sound_volume(engine::SoundId sound, float volume) override {
         window_.set_sound_volume(sound, volume);
     }

@@ -44,6 +44,9 @@ class Backend {
     virtual void stop_sound(SoundId sound) = 0;
     virtual bool is_sound_playing(SoundId sound) const = 0;
     virtual void set_sound_volume(SoundId sound, float volume) = 0;
+    // Pauses every sound playing now where it is, or resumes them; sounds started while
+    // paused play.
+    virtual void pause_sounds(bool paused) = 0;
 
     // Seconds since the backend started, from a monotonic clock.
     virtual double real_time() const = 0;

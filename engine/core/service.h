@@ -28,6 +28,7 @@ class Service {
 
     // Its place within each phase (see ServiceOrder); ties run in the order of creation.
     virtual ServiceOrder order() const { return ServiceOrder::program; }
+    virtual void frame_start() {}    // first in every frame, held or not (World::set_held)
     virtual void begin_frame() {}    // after input is read
     virtual void fixed_step() {}     // after each fixed update (physics, trigger events)
     virtual void after_update() {}   // after updates and resumed sequences (animators, audio)

@@ -525,6 +525,11 @@ void World::tick(float dt, double real_now) {
         real_now = simulated_real_time_;
     }
     if (headless_) headless_->set_time(real_now);
+    for_each_service(&Service::frame_start);
+    if (held_) {
+        held_frame(real_now);
+        return;
+    }
     clock_.begin_frame(dt, real_now);
 
     input_.begin_frame();
@@ -557,6 +562,22 @@ void World::tick(float dt, double real_now) {
     // Last: a scene switch above may have destroyed objects at once whose callbacks are
     // still on the stack of whoever asked for it.
     free_destroyed();
+    clock_.end_frame();
+}
+
+void World::set_held(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    backend_->pause_sounds(held);
+}
+
+void World::held_frame(double real_now) {
+    clock_.begin_frame(0, real_now);
+    input_.begin_frame();  // what a finger does meanwhile is not the game's
+    draw_list_.clear();
+    draw_list_.screen_size = backend_->screen_size();
+    for_each_service(&Service::draw);
+    backend_->present(draw_list_);
     clock_.end_frame();
 }
 

@@ -116,6 +116,11 @@ class World {
     const WorldOptions& options() const { return options_; }
     bool quit_requested() const { return quit_requested_; }
     void request_quit() { quit_requested_ = true; }
+    // A held world stands still: no updates, steps, sequences, destruction or scene switches,
+    // game time stops, its input is dropped and its sounds pause where they are; each frame
+    // is still drawn, with whatever a service draws over it. Letting go resumes all of it.
+    void set_held(bool held);
+    bool held() const { return held_; }
 
     template <class S>
     S& service();
@@ -144,6 +149,7 @@ class World {
     void run_pending_starts();
     void run_hook(std::vector<Ref<Component>>& list, void (Component::*hook)());
     void dispatch_input_events();
+    void held_frame(double real_now);
     void for_each_service(void (Service::*hook)());
     void flush_destruction();
     void free_destroyed();
@@ -190,6 +196,7 @@ class World {
     int building_ = 0;
     double simulated_real_time_ = 0;
     bool quit_requested_ = false;
+    bool held_ = false;
     bool tearing_down_ = false;
 };
 

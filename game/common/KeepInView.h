@@ -17,8 +17,8 @@ class KeepInView : public engine::Component {
   public:
     // The picture whose outline is the object's extent (the board's frame).
     engine::Ref<engine::SpriteRenderer> outline;
-    std::string side = "left";  // "left" or "right"
-    float margin = 0.25f;       // world units between the view's edge and the outline
+    std::string side = "left";   // "left" or "right"
+    float margin = 0.25f;        // world units between the view's edge and the outline
     float widest_share = 0.24f;  // of the view's width
 
     void start() override;

@@ -2,8 +2,9 @@
 // laptops, 19.5:9 and 21:9 phones. On each, every touch target (a button, a tapped collider)
 // and every list board must lie inside the view, a finger at its centre must reach it (no
 // shade, panel or other target on top), no target may sit under a list board, and none may
-// be smaller than 7% of the screen's shorter side, and the backdrop reaches every edge. Each scene is loaded once per screen and
-// run a few frames, headless. Upright screens are covered by screen_hold_test.cpp.
+// be smaller than 7% of the screen's shorter side, and the backdrop reaches every edge. Each scene
+// is loaded once per screen and run a few frames, headless. Upright screens are covered by
+// screen_hold_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -41,8 +42,9 @@ TEST_P(ScreenLayout, EveryTargetAndListBoardOfEverySceneIsInViewAndReachable) {
         char row[160];
         std::snprintf(row, sizeof row, "  %-26s %3d targets %d boards  %s\n", scene.c_str(),
                       report.targets, report.boards,
-                      report.faults.empty() ? "ok" : (std::to_string(report.faults.size()) +
-                                                      " faults").c_str());
+                      report.faults.empty()
+                          ? "ok"
+                          : (std::to_string(report.faults.size()) + " faults").c_str());
         table += row;
         for (LayoutFault f : report.faults) {
             f.what = scene + ": " + f.what;

@@ -51,7 +51,8 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 Rect on_screen(const engine::Camera& camera, const Rect& world_box) {
     const Vec2 a = camera.world_to_screen({world_box.x, world_box.y});
-    const Vec2 b = camera.world_to_screen({world_box.x + world_box.width, world_box.y + world_box.height});
+    const Vec2 b =
+        camera.world_to_screen({world_box.x + world_box.width, world_box.y + world_box.height});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
@@ -101,8 +102,7 @@ LayoutReport check_layout(engine::World& world, LayoutRules rules) {
         report.faults.push_back({path_of(o) + " " + why});
     };
     auto check_box = [&](const engine::Object& o, const Rect& r, bool may_run_off) {
-        if (!may_run_off && !inside(r, screen))
-            fault(o, "is not inside the view: " + describe(r));
+        if (!may_run_off && !inside(r, screen)) fault(o, "is not inside the view: " + describe(r));
         if (std::min(r.width, r.height) < smallest)
             fault(o, "is smaller than a finger's target: " + describe(r) + ", at least " +
                          std::to_string(static_cast<int>(smallest)) + " px");
@@ -162,9 +162,11 @@ LayoutReport check_layout(engine::World& world, LayoutRules rules) {
             ++report.targets;
             check_box(*o, r, false);
             engine::Object* hit = ui.hit_test(middle(r));
-            const engine::Button* reached = hit ? hit->get_component_in_parent<engine::Button>() : nullptr;
+            const engine::Button* reached =
+                hit ? hit->get_component_in_parent<engine::Button>() : nullptr;
             if (reached != button)
-                fault(*o, "is covered at its centre by " + (hit ? path_of(*hit) : std::string("nothing")));
+                fault(*o, "is covered at its centre by " +
+                              (hit ? path_of(*hit) : std::string("nothing")));
         }
         const auto* tap = o->get_component<engine::TapTrigger>();
         const auto* collider = o->get_component<engine::Collider2D>();

@@ -18,8 +18,8 @@ struct Screen {
 };
 
 inline constexpr Screen landscape_screens[] = {
-    {"4:3", "tablet_4_3", {1024, 768}},     {"16:10", "laptop_16_10", {1280, 800}},
-    {"16:9", "wide_16_9", {1280, 720}},     {"19.5:9", "phone_19_5_9", {1560, 720}},
+    {"4:3", "tablet_4_3", {1024, 768}},  {"16:10", "laptop_16_10", {1280, 800}},
+    {"16:9", "wide_16_9", {1280, 720}},  {"19.5:9", "phone_19_5_9", {1560, 720}},
     {"21:9", "phone_21_9", {1680, 720}},
 };
 inline constexpr Screen upright_screens[] = {

@@ -36,6 +36,16 @@ bool HeadlessBackend::is_sound_playing(SoundId sound) const {
     return false;
 }
 
+void HeadlessBackend::pause_sounds(bool paused) {
+    if (paused == sounds_paused()) return;
+    if (paused) {
+        paused_since_ = now_;
+        return;
+    }
+    for (auto& p : playing_) p.ends += now_ - paused_since_;
+    paused_since_ = -1;
+}
+
 void HeadlessBackend::set_sound_volume(SoundId sound, float volume) {
     for (auto& p : playing_)
         if (p.id == sound) p.volume = volume;

@@ -31,6 +31,9 @@ class HeadlessBackend final : public Backend {
     void stop_sound(SoundId sound) override;
     bool is_sound_playing(SoundId sound) const override;
     void set_sound_volume(SoundId sound, float volume) override;
+    // Paused sounds keep playing for as long again as the pause lasted.
+    void pause_sounds(bool paused) override;
+    bool sounds_paused() const { return paused_since_ >= 0; }
     // The volume a playing sound has now (its start volume, or the last change); -1 when
     // the sound is not playing.
     float sound_volume(SoundId sound) const;
@@ -80,6 +83,7 @@ class HeadlessBackend final : public Backend {
     std::vector<Playing> playing_;
     SoundId next_id_ = 1;
     double now_ = 0;
+    double paused_since_ = -1;
     int vibrations_ = 0;
     bool warm_up_wanted_ = false;
     double warm_up_seconds_ = 0;

@@ -110,6 +110,15 @@ bool SdlAudio::is_playing(SoundHandle sound) const {
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+void SdlAudio::pause_all(bool paused) {
+    if (!open_) return;
+    // A sound started while the others wait takes a free channel and plays.
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 void SdlAudio::set_volume(SoundHandle sound, float volume) {
     const int channel = channel_of(sound);
     if (channel >= 0) Mix_Volume(channel, mixer_volume(volume));

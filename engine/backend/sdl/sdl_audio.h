@@ -32,6 +32,7 @@ class SdlAudio {
     void stop(SoundHandle sound);
     bool is_playing(SoundHandle sound) const;
     void set_volume(SoundHandle sound, float volume);
+    void pause_all(bool paused);
     int channel_count() const { return static_cast<int>(generations_.size()); }
 
   private:

@@ -208,6 +208,10 @@ void SdlBackend::set_sound_volume(SoundId sound, float volume) {
     audio_->set_volume(sound, volume);
 }
 
+void SdlBackend::pause_sounds(bool paused) {
+    audio_->pause_all(paused);
+}
+
 bool SdlBackend::take_press() {
     return std::exchange(press_unreported_, false);
 }

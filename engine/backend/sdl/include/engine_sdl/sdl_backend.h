@@ -63,6 +63,7 @@ class SdlBackend final : public Backend {
     void stop_sound(SoundId sound) override;
     bool is_sound_playing(SoundId sound) const override;
     void set_sound_volume(SoundId sound, float volume) override;
+    void pause_sounds(bool paused) override;
 
     double real_time() const override;
     void keep_screen_awake(bool awake) override;
