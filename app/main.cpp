@@ -39,6 +39,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* minimart_scene_name() {
     return browser_loop ? browser_loop->world().scenes().active_scene_name().c_str() : "";
 }
+// Whether an upright screen holds the game under its turn picture.
+EMSCRIPTEN_KEEPALIVE int minimart_held() {
+    return browser_loop && browser_loop->world().held() ? 1 : 0;
+}
 // Screen pixels from the bottom left, or null when no active object has that name.
 EMSCRIPTEN_KEEPALIVE const float* minimart_object_point(const char* name) {
     static float point[2];

@@ -147,3 +147,11 @@ target_link_options(minimart PRIVATE
   ${web_font_options} ${web_scene_options})
 # Copied again whenever it changes (CMake then reconfigures).
 configure_file(${web_page}/index.html ${web_out}/index.html COPYONLY)
+
+# An app that installs and plays offline: the manifest, the icons and the service worker,
+# stamped with this build's files so that a kept copy updates when a new build is served.
+add_custom_command(TARGET minimart POST_BUILD
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${web_out} ${web_page}
+  VERBATIM)
+set_property(TARGET minimart APPEND PROPERTY LINK_DEPENDS
+  "${web_page}/sw.js;${web_page}/manifest.webmanifest;${CMAKE_SOURCE_DIR}/tools/web/finish_site.py")

@@ -436,7 +436,13 @@ def play(tools, url, shots):
     if size[0] >= size[1]:
         raise Failure(f"the canvas did not follow the turn upright: {size}")
     screenshot(tools, shots, "5-floor-upright")
+    if not wait_for("the turn picture over the held game", lambda: tools.evaluate(
+            "Module.ccall('minimart_held', 'number')"), 5):
+        raise Failure("the upright screen did not hold the game")
     set_viewport(tools, LANDSCAPE)
+    wait_for("the game to go on in landscape",
+             lambda: not tools.evaluate("Module.ccall('minimart_held', 'number')"), 5)
+    check_installable(tools)
 
     again = load_page(tools, url)
     print(f"after a reload: first drawn frame {again:.0f} ms")
@@ -445,8 +451,55 @@ def play(tools, url, shots):
         raise Failure(f"the stored settings did not survive the reload:\n{stored}\n{back}")
     print("stored settings survived the reload")
 
+    play_offline(tools, url, shots)
     win_a_toy(tools, url, shots)
     check_console(tools)
+
+
+def check_installable(tools):
+    """Chromium's own check that the page installs as an app (manifest, icons, worker)."""
+    wait_for("the offline copy's worker", lambda: tools.evaluate(
+        "navigator.serviceWorker && navigator.serviceWorker.controller ? 1 : 0"), 30)
+    errors = tools.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
+    if errors:
+        raise Failure(f"the page does not install as an app: {errors}")
+    manifest = tools.call("Page.getAppManifest")
+    if manifest.get("errors"):
+        raise Failure(f"the manifest has errors: {manifest['errors']}")
+    print("installable: Chromium finds no installability errors")
+
+
+def play_offline(tools, url, shots):
+    """With the network cut, a reload plays from the title to the floor from the kept copy;
+    then touches on a 4:3 tablet and on a 19.5:9 phone reach the objects meant."""
+    tools.call("Network.emulateNetworkConditions", offline=True, latency=0,
+               downloadThroughput=-1, uploadThroughput=-1)
+    try:
+        load_page(tools, url)
+        wait_for("the title offline", lambda: scene(tools) == "0_PlayGameScene", 30)
+        time.sleep(1.0)
+        tap(tools, "btn_play")
+        wait_for("the store floor offline",
+                 lambda: scene(tools) == "Cart_Selection+MainLevel", 60)
+        wait_for("the other scenes' content offline",
+                 lambda: tools.evaluate("Module.moreContent") == "arrived", 20)
+        screenshot(tools, shots, "6-floor-offline")
+        print("offline: a reload played from the title to the floor")
+        for size, name in (((1024, 768), "4-3"), ((1560, 720), "19-5-9")):
+            set_viewport(tools, size)
+            load_page(tools, url + "?scene=Level_Food")
+            wait_for("the kitchen", lambda: scene(tools) == "Level_Food", 30)
+            wait_until_still(tools, "choose_pizza")
+            tap(tools, "choose_pizza")
+            wait_for(f"the pizza chosen by touch at {name}", lambda: tools.evaluate(
+                "Module.ccall('minimart_object_point', 'number', ['string'], ['choose_pizza'])") == 0,
+                10)
+            screenshot(tools, shots, f"7-kitchen-{name}")
+            print(f"a touch at {name} ({size[0]}x{size[1]}) chose the pizza")
+    finally:
+        tools.call("Network.emulateNetworkConditions", offline=False, latency=0,
+                   downloadThroughput=-1, uploadThroughput=-1)
+        set_viewport(tools, LANDSCAPE)
 
 
 def win_a_toy(tools, url, shots):

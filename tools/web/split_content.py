@@ -21,6 +21,8 @@ import sys
 # The scenes a child sees before any loader: the intro, the title and the store floor.
 FIRST_SCENES = ["0_IntroScene", "0_PlayGameScene", "Cart_Selection+MainLevel"]
 SOUND_SUFFIXES = (".ogg", ".wav")
+# Sounds the program plays whatever the scene: the turn picture's spoken hint.
+PROGRAM_SOUNDS = {"audio/screen/turn_me.ogg"}
 # Content paths as scenes, templates and animator controllers write them.
 REFERENCE = re.compile(r'"((?:audio|art|templates|anim)/[^"]+)"')
 
@@ -51,7 +53,7 @@ def later_paths(content):
     missing = [name for name in FIRST_SCENES if name not in scenes]
     if missing:
         sys.exit("split_content: the build list has no " + ", ".join(missing))
-    first = referenced(content, [f"scenes/{name}.json" for name in FIRST_SCENES])
+    first = referenced(content, [f"scenes/{name}.json" for name in FIRST_SCENES]) | PROGRAM_SOUNDS
     later = [f"scenes/{name}.json" for name in scenes if name not in FIRST_SCENES]
     for folder, _, files in os.walk(os.path.join(content, "audio")):
         for name in files:
