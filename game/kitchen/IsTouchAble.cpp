@@ -9,6 +9,8 @@
 
 ENGINE_REGISTER(IsTouchAble)
 
+engine::Ref<IsTouchAble> IsTouchAble::in_turn_;
+
 void IsTouchAble::describe(engine::ClassBuilder<IsTouchAble>& c) {
     c.field("playSeq", &IsTouchAble::playSeq);
     c.field("an", &IsTouchAble::an);
@@ -17,6 +19,8 @@ void IsTouchAble::describe(engine::ClassBuilder<IsTouchAble>& c) {
     c.field("movable", &IsTouchAble::movable);
     c.field("dropArea", &IsTouchAble::dropArea);
     c.field("dropMargin", &IsTouchAble::dropMargin);
+    c.field("notYetSource", &IsTouchAble::notYetSource);
+    c.field("NotYet", &IsTouchAble::NotYet);
     c.operation("TurnOnTouchable", &IsTouchAble::TurnOnTouchable);
     c.operation("UpdateThatObject", &IsTouchAble::UpdateThatObject);
     c.operation("CallEnum", &IsTouchAble::CallEnum);
@@ -42,7 +46,24 @@ void IsTouchAble::start() {
 
 void IsTouchAble::TurnOnTouchable() {
     playSeq = true;
+    in_turn_ = this;
+    show_arrow();
     CallEnum();
+}
+
+void IsTouchAble::show_arrow() {
+    // The step can come before the group's own start has found its arrow.
+    if (!childToDie) childToDie = object().find_child("GameObject");
+    if (engine::Object* arrow = childToDie.get()) arrow->set_active(true);
+}
+
+void IsTouchAble::OutOfTurn() {
+    if (IsTouchAble* turn = in_turn_.get(); turn && turn->movable && turn->_xp)
+        turn->_xp->play("x");
+    if (engine::AudioSource* voice = notYetSource.get()) {
+        voice->clip = NotYet;
+        voice->play();
+    }
 }
 
 void IsTouchAble::CallEnum() {

@@ -1,11 +1,14 @@
 #pragma once
 // An ingredient group: the pieces of one step of a dish. While its step is current it
 // wiggles every few seconds and its pieces can be dragged; the first piece dropped on the
-// dish finishes the group, whose other pieces then only say "not this one".
+// dish finishes the group, whose other pieces then only say "not this one". Only the group
+// whose turn it is shows its arrow; a piece of a later group let go before its turn makes that
+// group wiggle and says which comes first.
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -27,6 +30,9 @@ class IsTouchAble : public engine::Component {
     // its collider) grown by dropMargin on every side. None: a drop anywhere counts.
     engine::Ref<engine::Object> dropArea;
     float dropMargin = 1;
+    // Said when a piece of this group is let go before its turn.
+    engine::Ref<engine::AudioSource> notYetSource;
+    const engine::AudioClip* NotYet = nullptr;
 
     void start() override;
 
@@ -37,9 +43,15 @@ class IsTouchAble : public engine::Component {
     void SetTouchable(bool b) { movable = b; }
 
     bool lands_on_dish(engine::Vec2 finger, engine::Vec2 piece) const;
+    // A piece of this group was let go before the group's turn.
+    void OutOfTurn();
 
   private:
     engine::Routine hint_loop();
+    void show_arrow();
+
+    // The group whose turn it is, the one an out-of-turn drop points the child to.
+    static engine::Ref<IsTouchAble> in_turn_;
     engine::Routine remove_soon();
 
     engine::Ref<engine::Animator> _xp;

@@ -42,6 +42,11 @@ bool TouchAndDragFood::group_in_play() const {
     return group && group->movable && group->playSeq;
 }
 
+bool TouchAndDragFood::group_waiting() const {
+    const IsTouchAble* group = it.get();
+    return group && group->movable && !group->playSeq;
+}
+
 void TouchAndDragFood::update() {
     engine::Input& input = world().input();
     if (locked) return;
@@ -74,7 +79,9 @@ void TouchAndDragFood::update() {
     if (first.phase != engine::TouchPhase::began || !collider_) return;
     const engine::Vec2 p = input.screen_to_world(first.position);
     if (world().service<engine::Physics>().overlap_point(p) != collider_.get()) return;
-    if (group_in_play() && !dragging_)
+    // A child reaches for any food on the trays: a piece whose turn has not come moves too, so
+    // that letting it go can show which one comes first.
+    if ((group_in_play() || group_waiting()) && !dragging_)
         begin_drag(p, first.id);
     else
         PlayAudio();
@@ -93,6 +100,10 @@ void TouchAndDragFood::begin_drag(engine::Vec2 p, int finger) {
 
 void TouchAndDragFood::drop(engine::Vec2 p) {
     IsTouchAble* group = it.get();
+    if (group && !group_in_play()) {
+        let_go_elsewhere();
+        return group->OutOfTurn();
+    }
     if (!group || !group->lands_on_dish(p, object().position().xy())) return let_go_elsewhere();
     moving = false;
     locked = true;

@@ -2,7 +2,9 @@
 // An ingredient piece. While its group's step is current, the finger that presses it drags
 // it; let go over the dish, it is put on the dish (the group's animator shows it there) and
 // the dish moves on a step; let go elsewhere, it glides back to its place. A piece whose
-// step has not come, or whose group is finished, only says its sound.
+// step has not come can be picked up too, but it glides back wherever it is let go while its
+// group points the child to the one whose turn it is. A piece whose group is finished only
+// says its sound.
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -41,6 +43,7 @@ class TouchAndDragFood : public engine::Component {
     void let_go_elsewhere();
     engine::Routine glide_home();
     bool group_in_play() const;
+    bool group_waiting() const;
 
     // Only one piece follows a finger at a time, so a second finger never takes it over.
     static engine::Ref<TouchAndDragFood> dragging_;

@@ -1,14 +1,22 @@
 // The fast-food kitchen through touches only, once per dish: from the floor through the
 // kitchen's door, the dish chosen on the counter, one piece of every ingredient group
 // dragged onto the dish in turn, the completion, the loader back, and the packed dish in
-// the cart on the floor.
+// the cart on the floor. Then what a child stumbles on: the recipe panel over the trays, a
+// piece taken before its turn.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/kitchen/IsTouchAble.h"
+#include "game/kitchen/PizzaController.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/department_visit.h"
 #include "tests/support/harness.h"
@@ -31,6 +39,26 @@ const Dish dishes[] = {{"sandwich", 7, "art/kitchen/dish_sandwich.svg"},
                        {"pizza", 6, "art/kitchen/dish_pizza.svg"}};
 
 class KitchenVisit : public ::testing::TestWithParam<const Dish*> {};
+
+// The fill colours an SVG of the content draws with.
+std::set<std::string> colours_of(const std::string& content_path) {
+    std::ifstream file(std::string(MINIMART_CONTENT_DIR) + "/" + content_path);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string svg = text.str();
+    std::set<std::string> found;
+    const std::regex fill("fill=\"(#[0-9a-fA-F]{6})\"");
+    for (auto m = std::sregex_iterator(svg.begin(), svg.end(), fill); m != std::sregex_iterator();
+         ++m)
+        found.insert((*m)[1]);
+    return found;
+}
+
+engine::Object* group_of(testing_support::StoreDriver& store, const char* dish, int g) {
+    for (const auto& child : store.object(dish).children())
+        if (child->name().rfind("group_" + std::to_string(g) + "_", 0) == 0) return child.get();
+    return nullptr;
+}
 
 TEST_P(KitchenVisit, ADishMadeByTouchRidesBackToTheFloorInTheCart) {
     const Dish& dish = *GetParam();
@@ -55,10 +83,7 @@ TEST_P(KitchenVisit, ADishMadeByTouchRidesBackToTheFloorInTheCart) {
     ASSERT_NE(base, nullptr);
     for (int g = 0; g < dish.groups; ++g) {
         SCOPED_TRACE("group " + std::to_string(g));
-        engine::Object* group = nullptr;
-        for (const auto& child : store.object(dish.key).children())
-            if (child->name().rfind("group_" + std::to_string(g) + "_", 0) == 0)
-                group = child.get();
+        engine::Object* group = group_of(store, dish.key, g);
         ASSERT_NE(group, nullptr);
         ASSERT_TRUE(store.run_until(
             "the group's turn",
@@ -67,6 +92,12 @@ TEST_P(KitchenVisit, ADishMadeByTouchRidesBackToTheFloorInTheCart) {
                 return it && it->playSeq;
             },
             frames(2)));
+        for (int other = 0; other < dish.groups; ++other) {
+            engine::Object* arrow = group_of(store, dish.key, other)->find_child("GameObject");
+            const bool shown = arrow && arrow->active_in_hierarchy();
+            EXPECT_EQ(shown, other == g)
+                << "only the tray whose turn it is has its arrow: " << other;
+        }
         engine::Object* piece = group->find_child("piece_0");
         ASSERT_NE(piece, nullptr);
         store.drag(*piece, *base);
@@ -74,10 +105,20 @@ TEST_P(KitchenVisit, ADishMadeByTouchRidesBackToTheFloorInTheCart) {
         EXPECT_EQ(group->find_child("piece_0"), nullptr) << "the dropped piece went onto the dish";
     }
     EXPECT_GE(h.times_played("audio/kitchen/place.ogg"), dish.groups);
+    // The finished dish is the one made: its picture draws every layer the child put on.
+    const std::set<std::string> finished = colours_of(dish.packed);
+    for (const auto& layer : store.object(dish.key).find_child("layers")->children()) {
+        const std::string& drawn = layer->get_component<engine::SpriteRenderer>()->sprite->path;
+        for (const std::string& colour : colours_of(drawn))
+            EXPECT_TRUE(finished.count(colour))
+                << dish.packed << " lacks " << colour << " of " << drawn;
+    }
     ASSERT_TRUE(store.run_until(
         "the completion puts the dish into the cart",
         [&] { return !store.component<scr_level_ctrl>("level_ctrl").cart_item.empty(); },
         frames(12)));
+    EXPECT_EQ(h.times_played("audio/kitchen/mmm.ogg"), 1) << "the cook smells the dish";
+    EXPECT_EQ(h.times_played("audio/kitchen/yum.ogg"), 1) << "and likes it as it is packed";
     ASSERT_TRUE(store.run_until(
         "the loader takes the child back to the floor", [&] { return store.in_scene(floor_scene); },
         frames(15)));
@@ -101,5 +142,85 @@ TEST_P(KitchenVisit, ADishMadeByTouchRidesBackToTheFloorInTheCart) {
 INSTANTIATE_TEST_SUITE_P(Dishes, KitchenVisit,
                          ::testing::Values(&dishes[0], &dishes[1], &dishes[2]),
                          [](const auto& info) { return std::string(info.param->key); });
+
+// The kitchen, entered on a screen of the given size, with the pizza chosen.
+struct PizzaKitchen {
+    testing_support::Harness h{3};
+    testing_support::StoreDriver store{h};
+
+    explicit PizzaKitchen(engine::Vec2 screen = {1024, 768}) {
+        h.backend().set_screen_size(screen);
+        EXPECT_TRUE(testing_support::enter_department(store, kitchen_door, "Level_Food"));
+        h.step(2);
+        store.tap("choose_pizza");
+        h.step(2);
+    }
+};
+
+class RecipePanel : public ::testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(RecipePanel, ComesInAfterTheChoiceAndEachHintPressWithoutCoveringATray) {
+    PizzaKitchen k(GetParam());
+    testing_support::StoreDriver& store = k.store;
+    const engine::UiRect& panel = store.component<engine::UiRect>("hint_panel");
+    std::vector<const engine::SpriteRenderer*> on_trays;
+    for (int g = 0; g < 6; ++g)
+        for (auto* r :
+             group_of(store, "pizza", g)->get_components_in_children<engine::SpriteRenderer>())
+            on_trays.push_back(r);
+    auto watch_for = [&](const char* when) {
+        SCOPED_TRACE(when);
+        bool came_in = false;
+        for (int f = 0; f < frames(5.5f); ++f) {
+            k.h.step();
+            const engine::Rect p = panel.screen_rect();
+            came_in |= p.y < GetParam().y;
+            for (const engine::SpriteRenderer* r : on_trays) {
+                if (!r->object().active_in_hierarchy()) continue;
+                const engine::Rect b = r->bounds();
+                const engine::Vec2 top_left = store.screen_of_world({b.x, b.y + b.height});
+                const engine::Vec2 top_right =
+                    store.screen_of_world({b.x + b.width, b.y + b.height});
+                const bool covered =
+                    top_left.y > p.y && top_right.x > p.x && top_left.x < p.x + p.width;
+                EXPECT_FALSE(covered) << r->object().name() << " under the panel at frame " << f;
+                if (covered) return;
+            }
+        }
+        EXPECT_TRUE(came_in) << "the recipe showed";
+    };
+    watch_for("after the choice");
+    store.tap("hint_button");
+    watch_for("after a hint press");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RecipePanel,
+                         ::testing::Values(engine::Vec2{1280, 720}, engine::Vec2{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
+
+TEST(KitchenOrder, APieceTakenBeforeItsTurnGlidesBackWhileTheTurnIsShownAndSpoken) {
+    PizzaKitchen k;
+    testing_support::StoreDriver& store = k.store;
+    engine::Object* first = group_of(store, "pizza", 0);
+    ASSERT_TRUE(store.run_until(
+        "the cheese's turn", [&] { return first->get_component<IsTouchAble>()->playSeq; },
+        frames(2)));
+    engine::Object* olive = group_of(store, "pizza", 3)->find_child("piece_0");
+    const engine::Vec3 home = olive->position();
+    store.drag(*olive, *store.object("pizza").find_child("base"));
+    k.h.step();
+    EXPECT_EQ(PizzaController::_state, 0) << "out of turn, nothing goes on the pizza";
+    EXPECT_EQ(k.h.times_played("audio/kitchen/not_yet.ogg"), 1) << "the voice says what first";
+    EXPECT_TRUE(first->get_component<engine::Animator>()->is_in_state("x"))
+        << "the cheese, whose turn it is, wiggles at once";
+    k.h.run_seconds(0.5f);
+    EXPECT_EQ(olive->position(), home) << "the olive is back on its tray";
+    store.drag(*first->find_child("piece_0"), *store.object("pizza").find_child("base"));
+    k.h.step();
+    EXPECT_EQ(PizzaController::_state, 1) << "the right piece still goes on";
+}
 
 }  // namespace

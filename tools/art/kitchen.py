@@ -1,6 +1,7 @@
 """Draws the fast-food kitchen's art into content/art/kitchen/: the backdrop, the dishes'
 bases, every ingredient as a piece (in its tray) and as a layer on the dish, the packs, the
-finished dishes for the cart, the hint button and the props. Run it, then
+finished dishes for the cart (put together from the very layers the child puts on the dish, so
+the dish that comes out is the one that was made), the hint button and the props. Run it, then
 tools/art/fix_gradient_units.py content/art."""
 import math, random
 from lib import *
@@ -10,6 +11,7 @@ K = 'kitchen/'
 rnd = random.Random(7)
 PIZZA_S = 0.7                # the pizza is drawn at 520 px and scaled to this
 PIZZA_PX = round(520 * PIZZA_S)
+DRAWN = {}                   # name -> (width, height, body) of the bases and layers, for the dishes
 
 
 def shine(cx, cy, r):
@@ -55,12 +57,15 @@ def pizza_base():
     for a in range(0, 360, 40):
         x, y = 260 + 150 * math.cos(math.radians(a)), 260 + 150 * math.sin(math.radians(a))
         b.append(C(x, y, 10, '#b7301d', None))
+    DRAWN['pizza_base'] = (PIZZA_PX, PIZZA_PX, [G(b, 0, 0, PIZZA_S)])
     svg(K + 'pizza_base.svg', PIZZA_PX, PIZZA_PX, [G(b, 0, 0, PIZZA_S)])
 
 
 def bun_open():
-    svg(K + 'bun_open.svg', 520, 200, [R(10, 40, 500, 150, '#e39a4c', 75, O, 6), R(40, 70, 440, 70, '#ffe0a8', 35, None),
-                                       P('M 40 60 Q 260 0 480 60', 'none', '#fff1c9', 10, extra=' stroke-opacity="0.7"')])
+    body = [R(10, 40, 500, 150, '#e39a4c', 75, O, 6), R(40, 70, 440, 70, '#ffe0a8', 35, None),
+            P('M 40 60 Q 260 0 480 60', 'none', '#fff1c9', 10, extra=' stroke-opacity="0.7"')]
+    DRAWN['bun_open'] = (520, 200, body)
+    svg(K + 'bun_open.svg', 520, 200, body)
 
 
 # ---------------------------------------------------------------- ingredients: (piece, layer)
@@ -72,6 +77,7 @@ def bread(name, top):
                 P('M 210 70 Q 228 60 246 72', 'none', '#fff1c9', 8)]
     else:
         body = [R(15, 15, 270, 60, '#e39a4c', 28, O, 6), R(30, 26, 240, 30, '#ffe0a8', 15, None)]
+    DRAWN[name] = (w, h, body)
     svg(K + name + '.svg', w, h, body)
 
 
@@ -146,6 +152,7 @@ def basil_piece():
 
 
 def layer_of(name, w, h, body):
+    DRAWN['on_' + name] = (w, h, body)
     svg(K + 'on_' + name + '.svg', w, h, body)
 
 
@@ -208,22 +215,33 @@ def packs():
                         C(280, 280, 70, '#ff6b4a', O, 5), C(260, 270, 10, '#ffd23f', None), C(300, 295, 10, '#ffd23f', None)])
 
 
+def stacked(name, parts):
+    """A finished dish: the drawn parts, each (name, x of its centre, y of its top), in a
+    picture just big enough for them."""
+    w = max(x + DRAWN[p][0] / 2 for p, x, _ in parts)
+    h = max(y + DRAWN[p][1] for p, _, y in parts)
+    svg(K + name + '.svg', round(w), round(h), [G(DRAWN[p][2], x - DRAWN[p][0] / 2, y) for p, x, y in parts])
+
+
+# The dishes' layers in the order the kitchen puts them on (tools/scenes/kitchen_scene.py).
+SANDWICH_LAYERS = ['on_bread', 'on_lettuce', 'on_tomato', 'on_cheese', 'on_ham', 'on_cucumber', 'on_egg']
+PIZZA_LAYERS = ['on_pizza_cheese', 'on_pizza_tomato', 'on_pizza_mushroom', 'on_pizza_olive', 'on_pizza_pepper',
+                'on_pizza_basil']
+
+
 def dishes():
-    """The finished dishes, for the choice buttons, the cart and the checkout."""
-    sw = [R(20, 150, 300, 50, '#e39a4c', 24, O, 6), P('M 20 150 ' + ' '.join(f'Q {30 + i * 30} {120 if i % 2 else 160} {45 + i * 30} 140' for i in range(9)) + ' L 310 150 Z', '#6cc24a', O, 5),
-          R(24, 120, 292, 24, '#ffd23f', 8, O, 5), R(28, 96, 284, 26, '#ff9bb0', 12, O, 5),
-          P('M 20 100 Q 10 20 170 14 Q 330 20 320 100 Z', '#e39a4c', O, 6), P('M 90 50 Q 110 40 130 52', 'none', '#fff1c9', 8)]
-    svg(K + 'dish_sandwich.svg', 340, 220, sw)
-    hd = [R(14, 70, 332, 110, '#e39a4c', 55, O, 6), R(30, 50, 300, 64, '#c8553d', 32, O, 6),
-          P('M 44 80 ' + ' '.join(f'Q {60 + i * 34} {60 if i % 2 else 100} {78 + i * 34} 80' for i in range(8)), 'none', '#d6281d', 12),
-          R(24, 110, 312, 50, '#f0a45c', 25, None)]
-    svg(K + 'dish_hotdog.svg', 360, 200, hd)
-    pz = [C(150, 150, 140, '#e9b464', O, 6), C(150, 150, 118, '#d9412b', None), C(150, 150, 108, '#ffe38a', None)]
-    for a in range(0, 360, 60):
-        x, y = 150 + 70 * math.cos(math.radians(a)), 150 + 70 * math.sin(math.radians(a))
-        pz += [C(x, y, 18, '#e8412b', O, 4)]
-    pz += [C(150, 150, 14, '#3d3b4f', O, 4), L(150, 10, 150, 290, '#c98a4f', 4), L(10, 150, 290, 150, '#c98a4f', 4)]
-    svg(K + 'dish_pizza.svg', 300, 300, pz)
+    """The finished dishes, for the choice buttons, the cart and the checkout: the base with
+    every layer the child puts on it, where the kitchen puts it."""
+    # the sandwich: each layer 40 px above the one before (the kitchen's layer step), the top
+    # bread over them; drawn from the top down, so y grows downwards
+    n = len(SANDWICH_LAYERS)
+    top = DRAWN['bread_top'][1]
+    parts = [('bread_top', 170, 0)]
+    parts += [(p, 170, top - 45 + 40 * (n - 1 - i)) for i, p in enumerate(SANDWICH_LAYERS)]
+    stacked('dish_sandwich', list(reversed(parts)))
+    # the hot dog: the bun, the sausage in it, the ketchup along the sausage
+    stacked('dish_hotdog', [('bun_open', 260, 60), ('on_sausage', 260, 70), ('on_ketchup', 260, 80)])
+    stacked('dish_pizza', [('pizza_base', PIZZA_PX / 2, 0)] + [(p, PIZZA_PX / 2, 0) for p in PIZZA_LAYERS])
 
 
 def props():
@@ -257,5 +275,6 @@ slice_piece('cucumber', '#3d9a3d', '#d9f7be', '#9ccc65')
 lettuce_piece(); bread_slice_piece(); cheese_piece(); ham_piece(); egg_piece(); sausage_piece()
 bottle('ketchup', '#d6281d', '#ffffff'); bottle('mustard', '#f2c500', '#d6281d')
 mushroom_piece(); olive_piece(); pepper_piece(); basil_piece()
-layers(); steam(); light_glow(); packs(); dishes(); props()
+layers()
 layer_of('bread', 300, 90, [R(15, 15, 270, 60, '#e39a4c', 28, O, 6), R(30, 26, 240, 30, '#ffe0a8', 15, None)])
+steam(); light_glow(); packs(); dishes(); props()

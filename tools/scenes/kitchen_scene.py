@@ -8,7 +8,8 @@ A = "art/kitchen/"
 S = "audio/kitchen/"
 DISH = (1.2, -2.7)           # where the dish stands on the counter
 # Within x -4.2 to 6.0, so that a 4:3 screen, which shows x -6.7 to 6.7 beside the list, sees them all.
-TRAYS = [(-3.0, 3.2), (-0.4, 3.2), (2.2, 3.2), (4.8, 3.2), (-3.0, 1.05), (2.2, 1.05), (4.8, 1.05)]
+# Low enough that the recipe panel, which slides in over the top of the screen, covers none.
+TRAYS = [(-3.0, 2.45), (-0.4, 2.45), (2.2, 2.45), (4.8, 2.45), (-3.0, 0.7), (2.2, 0.7), (4.8, 0.7)]
 LAYER_STEP = 0.4            # height of one sandwich layer
 
 # dish: key, mode, base sprite, hint tab name, groups (piece sprite, layer sprite, voice)
@@ -114,7 +115,8 @@ def top_bread_anim(top_y):
                     "events": [{"time": 1.0, "operation": "GetNextState_FrSand"}]}]})
 
 
-PANEL_OUT, PANEL_IN = [0, 260], [0, -12]
+# A slim strip at the very top, clear of the first row of trays below it.
+PANEL_OUT, PANEL_IN, PANEL_SIZE = [0, 160], [0, -8], (840, 104)
 write("anim/kitchen_hint_panel.json", {
     "comment": "The recipe panel slides down from the top while In is set, and back up.",
     "parameters": {"In": False}, "default_state": "out",
@@ -264,10 +266,12 @@ def dish_objects(dish):
         group = obj(gname, (tx, ty), comps=[
             anim("kitchen_wiggle"),
             {"type": "IsTouchAble", "an": base_path + "/layers/on_" + piece, "I_A": ctrl_path,
-             "NotThisOne": S + "not_this_one.ogg", "dropArea": base_path + "/base", "dropMargin": 1.2}],
+             "NotThisOne": S + "not_this_one.ogg", "dropArea": base_path + "/base", "dropMargin": 1.2,
+             "notYetSource": "/aud_not_yet", "NotYet": S + "not_yet.ogg"}],
             children=[obj("tray", comps=[sr(A + "tray.svg", "Shelf", 1)], scale=[0.53, 0.77]),
-                      obj("GameObject", (1.05, 0.52), scale=0.6, rotation=-90, comps=[sr(A + "arrow_step.svg", "Shelf", 2)],
-                          comment="The hint arrow over the group; removed when the group is done.")] + pieces)
+                      obj("GameObject", (1.05, 0.52), scale=0.6, rotation=-90, active=False,
+                          comps=[sr(A + "arrow_step.svg", "Shelf", 2)],
+                          comment="The hint arrow over the group: shown when its turn comes, removed when it is done.")] + pieces)
         children.append(group)
     children.insert(1, obj("layers", children=layers))
     if key == "sandwich":
@@ -305,17 +309,20 @@ objects.append(obj("dish_light", (DISH[0], DISH[1] + 0.6), scale=0.75,
                    comps=[sr(A + "light.svg", "Front", 0, color=[1, 1, 1, 0]), anim("kitchen_light")]))
 objects.append(obj("food_steam", (DISH[0], DISH[1] + 2.4), active=False,
                    comps=[sr(A + "steam.svg", "Front", 1), sound("audio/kitchen/steam.ogg", play_on_awake=True),
-                          {"type": "LayerSys", "firstLayer": "Effects"}, anim("kitchen_appear")]))
+                          {"type": "LayerSys", "firstLayer": "Effects"}, anim("kitchen_appear")],
+                   children=[obj("mmm", comps=[sound(S + "mmm.ogg", play_on_awake=True)],
+                                 comment="The cook smells the finished dish as the steam rises.")]))
 objects.append(obj("food_pack", (DISH[0], DISH[1] + 0.6), active=False,
                    comment="The chosen dish's pack is switched on by the choice; the camera shows this parent.",
                    children=[obj("pack_" + key, active=False, comps=[
                        sr(A + "pack_" + key + ".svg", "Front", 2), sound("audio/kitchen/wrap.ogg", play_on_awake=True),
-                       {"type": "LayerSys", "firstLayer": "Effects"}, anim("kitchen_appear")]) for key, *_ in DISHES]))
+                       {"type": "LayerSys", "firstLayer": "Effects"}, anim("kitchen_appear")],
+                       children=[obj("yum", comps=[sound(S + "yum.ogg", play_on_awake=True)])]) for key, *_ in DISHES]))
 
 # voices and sounds
 for name, clip, extra in [("aud_place", "audio/kitchen/place.ogg", {}), ("aud_food_name", None, {}),
                           ("aud_char", None, {}), ("aud_party", "audio/shelf/party.ogg", {}),
-                          ("aud_expression", None, {}),
+                          ("aud_expression", None, {}), ("aud_not_yet", None, {}),
                           ("aud_choose", S + "choose_dish.ogg", {"play_on_awake": True}),
                           ("aud_CHOOSE_IN_ORDER", S + "choose_in_order.ogg", {})]:
     c = {"type": "AudioSource"}
@@ -353,18 +360,18 @@ def hint_tab(dish):
     key, mode, _, tab, groups = dish
     steps = [piece for piece, *_ in groups] + (["bread_top"] if key == "sandwich" else [])
     n = len(steps)
-    w = 118
+    w = 94
     kids = []
     for i, piece in enumerate(steps):
         x = (i - (n - 1) / 2) * w
-        kids.append(obj("step_%d_%s" % (i, piece), comps=[rect((0.5, 0.5), (0.5, 0.5), (x, 0), (96, 96)),
+        kids.append(obj("step_%d_%s" % (i, piece), comps=[rect((0.5, 0.5), (0.5, 0.5), (x, 0), (78, 78)),
                                                           img(A + piece + ".svg")]))
     return obj(tab, active=False, comps=[rect((0, 0), (1, 1), size=(0, 0)), img(A + "recipe_card.svg")], children=kids)
 
 
 objects.append(obj("HintCanvas", comps=[{"type": "Canvas", "reference_resolution": [1024, 768], "match": 0.5,
                                          "sorting_order": 10}], children=[
-    obj("hint_panel", comps=[rect((0.5, 1), (0.5, 1), PANEL_OUT, (1000, 150), pivot=(0.5, 1)), anim("kitchen_hint_panel")],
+    obj("hint_panel", comps=[rect((0.5, 1), (0.5, 1), PANEL_OUT, PANEL_SIZE, pivot=(0.5, 1)), anim("kitchen_hint_panel")],
         children=[hint_tab(d) for d in DISHES]),
     obj("hint_button", active=False, comps=[
         rect((1, 0), (1, 0), (-95, 95), (150, 150)), img(A + "hint_button.svg", True),

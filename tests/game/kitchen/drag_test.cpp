@@ -63,15 +63,27 @@ TEST(Drag, LeftoverPiecesSayNotThisOneBeforeAndAfterTheirGroupIsRemoved) {
     EXPECT_EQ(HotdogController::_state, 1);
 }
 
-TEST(Drag, APieceOfALaterStepSaysItsSoundAndStays) {
+TEST(Drag, APieceOfALaterStepLetGoOnTheDishGlidesHomeWhileTheGroupInTurnWigglesAndSpeaks) {
     Started s;
     Kitchen& k = s.k;
+    IsTouchAble* later_group = k.group_at(hotdog, 1);
+    later_group->notYetSource = k.root("voice").add_component<engine::AudioSource>();
+    later_group->NotYet = k.w().assets().clip(not_this_one);
     engine::Object* later = k.piece(hotdog, 1, 0);
-    const engine::Vec2 at = later->position().xy();
-    k.drag(at, {500, 300});
-    EXPECT_EQ(k.h.times_played(piece_clip), 1);
-    EXPECT_EQ(later->position().xy(), at);
-    EXPECT_EQ(HotdogController::_state, 0);
+    const engine::Vec3 home = later->position();
+    k.h.touch_begin(home.xy());
+    k.h.step();
+    k.h.touch_move({500, 300});
+    k.h.step();
+    EXPECT_EQ(later->position().xy(), engine::Vec2(500, 300)) << "a child can pick it up";
+    k.h.touch_end({500, 300});
+    k.h.step();
+    EXPECT_EQ(HotdogController::_state, 0) << "but it does not go on out of turn";
+    EXPECT_EQ(k.h.times_played(not_this_one), 1) << "the voice says so";
+    EXPECT_TRUE(k.group_at(hotdog, 0)->object().get_component<engine::Animator>()->is_in_state("x"))
+        << "the group whose turn it is wiggles";
+    k.h.run_seconds(0.4f);
+    EXPECT_EQ(later->position(), home);
 }
 
 TEST(Drag, APieceLetGoOffTheDishGlidesHomeAndCountsNothing) {
