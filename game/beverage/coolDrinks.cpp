@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/common/visit_stamp.h"
@@ -30,6 +31,7 @@ void coolDrinks::describe(engine::ClassBuilder<coolDrinks>& c) {
     c.operation("Great_snd", &coolDrinks::Great_snd);
     c.operation("IncreaseBevItem", &coolDrinks::IncreaseBevItem);
     c.operation("SceneExit____", &coolDrinks::SceneExit____);
+    c.operation("Picked", &coolDrinks::Picked);
 }
 
 void coolDrinks::start() {
@@ -42,6 +44,7 @@ void coolDrinks::begin_visit_if_new(engine::World& w) {
         sprBevco = nullptr;
         AudSpare = nullptr;
         goods_added_ = false;
+        picked_ = 0;
     }
 }
 
@@ -109,4 +112,28 @@ void coolDrinks::fn_passToCart(const engine::Sprite* spr, float size,
 engine::Routine coolDrinks::great_sequence() {
     co_await engine::next_frame();
     if (Great_Sound) Great_Sound->play();
+}
+
+void coolDrinks::Picked() {
+    begin_visit_if_new(world());
+    if (chosen_) return;
+    chosen_ = true;
+    if (++picked_ >= limit) close_the_others();
+}
+
+void coolDrinks::close_the_others() {
+    engine::Object* machine = object().parent();
+    if (!machine) return;
+    for (const auto& sibling : machine->children())
+        if (auto* drink = sibling->get_component<coolDrinks>(); drink && !drink->chosen_)
+            drink->close();
+}
+
+void coolDrinks::close() {
+    // Greyed and still, as the machine shows what is no longer for taking.
+    if (auto* collider = object().get_component<engine::Collider2D>()) collider->set_enabled(false);
+    if (auto* animator = object().get_component<engine::Animator>()) animator->set_enabled(false);
+    if (auto* renderer = object().get_component<engine::SpriteRenderer>())
+        renderer->color = engine::Color{0.55f, 0.6f, 0.7f, 0.8f};
+    if (engine::Object* glow = object().find_child("glow")) glow->set_active(false);
 }

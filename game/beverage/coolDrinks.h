@@ -52,6 +52,9 @@ class coolDrinks : public engine::Component {
     // (and, when it fills the order, in the cart) before that, whatever order the events ran.
     void SceneExit____();
     void fn_passToCart(const engine::Sprite* spr, float size, const engine::AudioClip* aud);
+    // The child chose this drink (its tap). Every drink in the machine can be chosen; once the
+    // order is full, the drinks left on the shelves dim and take no more taps.
+    void Picked();
 
   private:
     static void set_bool(engine::Ref<engine::Animator>& a, const char* name, bool value);
@@ -60,7 +63,13 @@ class coolDrinks : public engine::Component {
     bool count_this_drink();
     engine::Routine great_sequence();
 
+    // The drinks of this machine (this drink's siblings) that nobody chose: dimmed, untouchable.
+    void close_the_others();
+    void close();
+
+    static inline int picked_ = 0;  // drinks chosen in this visit
     static inline std::uint64_t visit_ = 0;
     static inline bool goods_added_ = false;
     std::uint64_t counted_in_visit_ = 0;
+    bool chosen_ = false;
 };

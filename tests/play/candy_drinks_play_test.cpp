@@ -161,14 +161,14 @@ TEST(CandyAndDrinks, BothDepartmentsPlayedByTouchFillTheCartAndAreMarkedDone) {
     // ---- the beverage aisle
     ASSERT_TRUE(t.enter(drinks_door, "Level_Beverages"));
     t.h.run_seconds(1);
-    EXPECT_EQ(t.h.times_played("audio/drinks/help.ogg"), 1);
+    EXPECT_EQ(t.h.times_played("audio/drinks/pick_two.ogg"), 1);
     t.expect_list_of_others(drinks_door);
     std::vector<engine::Object*> shiny;
     for (int n = 1; n <= 8; ++n) {
         engine::Object& drink = *t.store.object("drinks").find_child("drink_" + std::to_string(n));
-        if (drink.active_self()) shiny.push_back(&drink);
+        if (drink.find_child("glow")->active_self()) shiny.push_back(&drink);
     }
-    ASSERT_EQ(shiny.size(), 2u) << "one pair of drinks to take";
+    ASSERT_EQ(shiny.size(), 2u) << "one pair of drinks glows";
     std::vector<const engine::Sprite*> taken;
     for (engine::Object* drink : shiny) {
         SCOPED_TRACE(drink->name());

@@ -110,7 +110,7 @@ Good make_an_ice_cream(Child& c) {
                           {"topping_row", "pick_topping", 1, "topping", "topping_28"}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.row);
-        c.h().step(20);
+        c.h().step(testing_support::frames(0.6f));  // the row slides in, then takes taps
         EXPECT_TRUE(c.object(s.row).active_in_hierarchy());
         EXPECT_GE(c.h().times_played(std::string("audio/icecream/") + s.voice + ".ogg"), 1);
         c.tap("option_" + std::to_string(s.option));

@@ -216,25 +216,32 @@ for n in range(8):
     tx, ty = tray_spot(n)
     s = DRINK_SCALE
     write("anim/drinks_drink_%d.json" % (n + 1), {
-        "comment": "Drink %d: tapped, it drops to the dispenser, the door opens with a star, it comes out to the tray with "
-                   "its check mark, counts, and reports to the counter." % (n + 1),
-        "parameters": {"vend": False}, "default_state": "waiting",
+        "comment": "Drink %d: tapped, it wiggles loose in its slot while the machine hums, falls to the dispenser when "
+                   "Trans_Start is set, the door opens with a star, it comes out to the tray with its check mark, counts, "
+                   "and reports to the counter." % (n + 1),
+        "parameters": {"vend": False, "Trans_Start": False}, "default_state": "waiting",
         "states": [
             {"name": "waiting", "duration": 1.0, "loop": True,
              "tracks": [{"property": "scale", "keys": [key(0, s), key(0.5, s * 1.06), key(1.0, s)]}]},
-            {"name": "vend", "duration": 1.0,
+            {"name": "loosening", "duration": 2.0,
              "tracks": [{"component": "BoxCollider2D", "property": "enabled", "keys": [key(0, False)]},
-                        {"property": "position", "keys": [key(0, [sx, sy]), key(0.15, [sx, sy + 0.25]), key(1.0, list(DISPENSER))]},
-                        {"property": "scale", "keys": [key(0, s), key(1.0, s * 0.8)]}],
-             "events": [ev(0, "btnBlink"), ev(0, "Vend_mec"), ev(0, "Spaw_Obj"), ev(0.1, "SeObjDeActive"),
-                        ev(0.2, "Trans_Sound")]},
+                        {"property": "rotation", "keys": [key(t, a) for t, a in
+                                                          ((0, 0), (0.25, 7), (0.5, -7), (0.75, 6), (1.0, -6), (1.25, 5),
+                                                           (1.5, -5), (1.75, 3), (2.0, 0))]},
+                        {"property": "scale", "keys": [key(0, s), key(0.3, s * 1.12), key(2.0, s * 1.12)]}],
+             "events": [ev(0, "btnBlink"), ev(0, "Vend_mec"), ev(0.1, "SeObjDeActive")]},
+            {"name": "vend", "duration": 0.8,
+             "tracks": [{"property": "position", "keys": [key(0, [sx, sy]), key(0.12, [sx, sy + 0.2]), key(0.8, list(DISPENSER))]},
+                        {"property": "scale", "keys": [key(0, s * 1.12), key(0.8, s * 0.8)]}],
+             "events": [ev(0, "Spaw_Obj"), ev(0.1, "Trans_Sound")]},
             {"name": "out", "duration": 1.2,
              "tracks": [{"property": "position", "keys": [key(0, list(DISPENSER)), key(0.3, list(DISPENSER)), key(1.0, [tx, ty])]},
                         {"property": "scale", "keys": [key(0, s * 0.8), key(0.6, s * 1.2), key(1.0, s)]}],
              "events": [ev(0, "doorOpen"), ev(0.2, "StarFx"), ev(0.8, "checkmark"), ev(1.0, "StarFx_Stop"), ev(1.1, "doorReOpen")]},
             {"name": "done", "duration": 1.0,
              "events": [ev(0.1, "Great_snd"), ev(0.3, "particleFx"), ev(0.9, "SceneExit____")]}],
-        "transitions": [{"from": "waiting", "to": "vend", "when": {"vend": True}},
+        "transitions": [{"from": "waiting", "to": "loosening", "when": {"vend": True}},
+                        {"from": "loosening", "to": "vend", "when": {"Trans_Start": True}},
                         {"from": "vend", "to": "out"}, {"from": "out", "to": "done"}]})
 
 write("anim/drinks_door.json", {
@@ -283,29 +290,32 @@ def drinks_scene():
     for n, name in enumerate(DRINKS):
         x, y = slot(n)
         path = "/drinks/drink_%d" % (n + 1)
-        sets.append([path, "/drinks/grey_%d" % (n + 1), "/drinks/glow_%d" % (n + 1)])
-        drinks.append(obj("glow_%d" % (n + 1), [x, y], active=False, scale=DRINK_SCALE, comps=[sr(DA + "glow.svg", "Shelf", 1)]))
-        drinks.append(obj("grey_%d" % (n + 1), [x, y], scale=DRINK_SCALE * 0.9,
-                          comps=[sr(DA + "drink_%s.svg" % name, "Shelf", 2, color=[0.55, 0.6, 0.7, 0.8])]))
-        drinks.append(obj("drink_%d" % (n + 1), [x, y], active=False, scale=DRINK_SCALE, comps=[
+        # The draw lights up one pair (drink, its check mark hidden until it comes out, its glow);
+        # every drink can be taken.
+        sets.append([path, path + "/check", path + "/glow"])
+        drinks.append(obj("drink_%d" % (n + 1), [x, y], scale=DRINK_SCALE, comps=[
             sr(DA + "drink_%s.svg" % name, "Goods", 3), {"type": "BoxCollider2D", "size": [1.7, 3.0]},
             {"type": "AnimatorSeqBoolController", "PathToActivate": "vend", "animator": path},
-            {"type": "TapTrigger", "on_tap": [call(path, "AnimatorSeqBoolController", "SetOnlyOnePathActive", True)]},
+            {"type": "TapTrigger", "on_tap": [call(path, "coolDrinks", "Picked"),
+                                              call(path, "AnimatorSeqBoolController", "SetOnlyOnePathActive", True),
+                                              call(path, "FallingObject", "Bottile_Click")]},
             anim("drinks_drink_%d" % (n + 1)),
+            {"type": "FallingObject", "BlueBerry": path},
             {"type": "coolDrinks", "Door": "/door", "Star_Fx": "/star", "checkMark": path + "/check",
              "Transition_Sound": "/sounds/aud_vend", "Vending_Mec_Sound": "/sounds/aud_door", "Great_Sound": "/sounds/aud_great",
              "aud_pack": "/sounds/aud_pack", "scw": "/drinks_ctrl", "LevelName": "Beverages_Lvl"},
             {"type": "Btn_Blin_Sound", "Blr_panel": "/celebrate_panel",
              "Ac": ["audio/checkout/claps.ogg", "audio/checkout/claps.ogg"]},
-            {"type": "SetObjDeActive", "obj": "/drinks/glow_%d" % (n + 1)},
+            {"type": "SetObjDeActive", "obj": path + "/glow"},
             {"type": "Spawn_Obj", "PreFab": "templates/drinks/sparkle.json", "parent": "/tray",
              "NewPos": [tray_spot(n)[0], tray_spot(n)[1] + 0.6, 0]}],
-            children=[obj("check", [0.9, -1.1], active=False, scale=1.3, comps=[sr("art/ui/tick.svg", "Effects", 4)])]))
-    objects.append(obj("drinks", comment="Eight drinks; the draw makes one pair bright, glowing and tappable.", children=drinks))
+            children=[obj("glow", active=False, comps=[sr(DA + "glow.svg", "Shelf", 1)]),
+                      obj("check", [0.9, -1.1], active=False, scale=1.3, comps=[sr("art/ui/tick.svg", "Effects", 4)])]))
+    objects.append(obj("drinks", comment="Eight drinks, each one for taking; the draw makes one pair glow.", children=drinks))
     objects.append(obj("sounds", children=[
         obj("aud_vend", comps=[aud(DS + "vend.ogg")]), obj("aud_door", comps=[aud(DS + "door.ogg")]),
         obj("aud_great", comps=[aud("audio/shelf/well_done.ogg")]), obj("aud_pack", comps=[aud(DS + "vend.ogg")]),
-        obj("aud_help", comps=[aud(DS + "help.ogg"), {"type": "PlaySoundOnActive", "As": "/sounds/aud_help"}]),
+        obj("aud_help", comps=[aud(DS + "pick_two.ogg"), {"type": "PlaySoundOnActive", "As": "/sounds/aud_help"}]),
         obj("Butn_ClickSound", comps=[aud("audio/floor/btn_press.ogg")]), obj("Clapsnd", comps=[aud("audio/checkout/claps.ogg")]),
         obj("Confittysnd", comps=[aud("audio/shelf/party.ogg")]), obj("WinWin", comps=[aud("audio/shelf/cheer.ogg")])]))
     objects.append(confetti("Particle System", [7.5, -5.2], 110))

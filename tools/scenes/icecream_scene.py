@@ -30,6 +30,12 @@ show = lambda path: call(CANVAS, "ObjectSwitch", "activate", path)
 hide = lambda path: call(CANVAS, "ObjectSwitch", "deactivate", path)
 
 
+ROW_AT = (-40, -60)
+# A row slides in from the right edge and takes taps only once it has arrived: the finger of
+# a double tap, still coming down on the row just left, chooses nothing in the new one.
+ROW_ARRIVES, ROW_TAKES_TAPS = 0.35, 0.5
+
+
 def row(name, voice, buttons, active=False, next_sprites=False, frame=((0, 0), (1, 1))):
     """A row of three option buttons at the right of the screen, spoken as it shows. `frame`
     places the option's picture on its plate (anchors), so that the part of the shared canvas
@@ -48,7 +54,8 @@ def row(name, voice, buttons, active=False, next_sprites=False, frame=((0, 0), (
             {"type": "RectTransAfterSomeSec", "audioSource": "/aud_hint", "audioClip": ["audio/shelf/blink.ogg"]},
         ], children=[obj("pic", comps=pic)]))
     return obj(name, active=active, comps=[
-        rect((1, 0.5), (1, 0.5), pos=(-40, -60), size=(560, 260), pivot=(1, 0.5)),
+        rect((1, 0.5), (1, 0.5), pos=ROW_AT, size=(560, 260), pivot=(1, 0.5)),
+        {"type": "Animator", "controller": "anim/icecream_row.json"},
         {"type": "TurnOffRectCore_IceCream"},
         {"type": "AudioSource", "clip": f"audio/icecream/{voice}.ogg", "play_on_awake": True},
     ], children=kids)
@@ -146,4 +153,14 @@ anim = {
     ],
 }
 write_json(os.path.join(ROOT, "anim", "icecream_ctrl.json"), anim)
+write_json(os.path.join(ROOT, "anim", "icecream_row.json"), {
+    "comment": "A row of options comes in from the right; its buttons take taps once it is in place.",
+    "default_state": "come_in",
+    "states": [{"name": "come_in", "duration": ROW_TAKES_TAPS,
+                "tracks": [{"component": "UiRect", "property": "anchored_position",
+                            "keys": [k(0, [ROW_AT[0] + 600, ROW_AT[1]]), k(ROW_ARRIVES, list(ROW_AT))]}] +
+                          [{"target": f"option_{i}", "component": "Button", "property": "enabled",
+                            "keys": [k(0, False), k(ROW_TAKES_TAPS, True)]} for i in range(3)]},
+               {"name": "in_place", "duration": 0.1}],
+    "transitions": [{"from": "come_in", "to": "in_place"}]})
 print("ok")
