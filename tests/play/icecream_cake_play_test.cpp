@@ -127,6 +127,9 @@ Good make_an_ice_cream(Child& c) {
     const engine::Sprite* packed = c.sprite_of("pack");
     EXPECT_EQ(packed ? packed->name : "", "pack_08") << "the pack is not the chocolate one";
     EXPECT_FALSE(c.object("flavour").active_in_hierarchy()) << "the pack shows over the ice cream";
+    const float shown_at = c.object("pack").position().y;
+    c.h().run_seconds(1.7f);
+    EXPECT_LT(c.object("pack").position().y, shown_at - 1) << "then it is set on the counter";
     return {packed, c.clip_of("aud_pack")};
 }
 

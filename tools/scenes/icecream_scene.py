@@ -85,6 +85,10 @@ topping_row = row("topping_row", "pick_topping", [
                           extra=[show(f"{CTRL}/wafer"), ctrl("PlayAudio__Expression")]))
     for t in range(3)], next_sprites=True, frame=((-0.3, -0.61), (1.3, 0.91)))
 
+# The step pictures, hidden one by one (OnAndOffEvent) as the pack covers them.
+STEP_PICTURES = ("base", "flavour", "syrup", "topping", "wafer", "holder")
+PACK_AT, PACK_SET_DOWN = [0, -0.6], [0, -2.0]
+
 layer = lambda name, behaviour, order, **fields: obj(name, active=False, comps=[
     sr(None, "Goods", order), {"type": behaviour, **fields}])
 
@@ -107,6 +111,7 @@ objects = [
         {"type": "AudioSource"},
         {"type": "Animator", "controller": "anim/icecream_ctrl.json"},
         {"type": "MovingItem", "speed": 7},
+        {"type": "OnAndOffEvent", "OBJ": [f"{CTRL}/{n}" for n in STEP_PICTURES]},
     ], children=[
         obj("holder", [0, -1.85], comps=[sr("art/icecream/holder.svg", "Goods", 0)]),
         layer("base", "IceBase", 1),
@@ -114,8 +119,12 @@ objects = [
         layer("syrup", "IceSyrupe", 3),
         layer("topping", "IceTop", 4),
         layer("wafer", "IceCream_Topping_Choco", 5),
-        obj("pack", [0, -0.6], active=False, scale=round(1.2 / PACK_ART, 4), comment="The packed ice cream: the picture that goes into the cart.",
-            comps=[sr(None, "Goods", 6), {"type": "IceBase"}]),
+        obj("pack", PACK_AT, active=False, scale=round(1.2 / PACK_ART, 4),
+            comment="The packed ice cream: the picture that goes into the cart. A second after it shows it is "
+                    "set down on the counter in front of the child.",
+            comps=[sr(None, "Goods", 6), {"type": "IceBase"},
+                   {"type": "Animator", "controller": "anim/icecream_pack.json"},
+                   {"type": "IceCream_EndingAnSeq", "anime": f"{CTRL}/pack"}]),
         obj("check", [1.6, 1.6], active=False, scale=0.9, comps=[sr("art/ui/tick.svg", "Effects", 6)]),
         obj("finale", active=False, comment="Shown after the topping: plays the pack on the controller.",
             comps=[{"type": "PlayAnimIceCream", "anime": CTRL, "whichToPlay": "pack"}]),
@@ -136,23 +145,30 @@ objects = [
 write_json(os.path.join(ROOT, "scenes", "Level_IceCream.json"), {"objects": objects})
 
 k = lambda t, v: {"time": t, "value": v}
-hide_layers = [{"target": n, "property": "active", "keys": [k(0, True), k(1.4, False)]}
-               for n in ("base", "flavour", "syrup", "topping", "wafer", "holder")]
+hide_layers = [{"time": 1.4, "operation": "setObjAcive", "argument": i} for i in range(len(STEP_PICTURES))]
 anim = {
     "default_state": "idle",
     "states": [
         {"name": "idle", "duration": 0.1},
         {"name": "pack", "duration": 6,
-         "tracks": hide_layers + [
+         "tracks": [
              {"target": "pack", "property": "active", "keys": [k(0, False), k(1.4, True)]},
              {"target": "pack", "property": "scale",
               "keys": [k(t, round(s / PACK_ART, 4)) for t, s in ((1.4, 0.2), (1.7, 1.4), (1.9, 1.2))]}],
-         "events": [{"time": 1.5, "operation": "_PartyPop"},
+         "events": hide_layers + [{"time": 1.5, "operation": "_PartyPop"},
                     {"time": 1.6, "operation": "setActiveWhenDone"},
                     {"time": 5.5, "operation": "SetThisStuffActiveToGoBack"}]},
     ],
 }
 write_json(os.path.join(ROOT, "anim", "icecream_ctrl.json"), anim)
+write_json(os.path.join(ROOT, "anim", "icecream_pack.json"), {
+    "comment": "The packed ice cream is set down on the counter, with a little bounce.",
+    "default_state": "idle",
+    "states": [{"name": "idle", "duration": 0.1},
+               {"name": "MoveToThtPlace", "duration": 0.6,
+                "tracks": [{"property": "position", "keys": [k(0, PACK_AT), k(0.4, PACK_SET_DOWN),
+                                                             k(0.5, [PACK_SET_DOWN[0], PACK_SET_DOWN[1] + 0.15]),
+                                                             k(0.6, PACK_SET_DOWN)]}]}]})
 write_json(os.path.join(ROOT, "anim", "icecream_row.json"), {
     "comment": "A row of options comes in from the right; its buttons take taps once it is in place.",
     "default_state": "come_in",
