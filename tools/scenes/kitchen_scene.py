@@ -87,6 +87,15 @@ write("anim/kitchen_place.json", {
                     {"property": "scale", "keys": [{"time": 0, "value": 1.35}, {"time": 0.2, "value": 0.92},
                                                    {"time": 0.35, "value": 1}]}]} for m in ("1", "2", "3")]})
 
+ARROW_AT = (1.0, 0.3)       # over the top right corner of a tray, pointing down into it
+write("anim/kitchen_arrow.json", {
+    "comment": "The arrow on the tray whose turn it is bobs into it.",
+    "default_state": "bob",
+    "states": [{"name": "bob", "duration": 0.8, "loop": True,
+                "tracks": [{"property": "position", "keys": [{"time": 0, "value": list(ARROW_AT)},
+                                                             {"time": 0.4, "value": [ARROW_AT[0] - 0.12, ARROW_AT[1] - 0.12]},
+                                                             {"time": 0.8, "value": list(ARROW_AT)}]}]}]})
+
 write("anim/kitchen_wiggle.json", {
     "comment": "An ingredient group's hint: a little wiggle when it is its turn.",
     "default_state": "idle",
@@ -269,8 +278,8 @@ def dish_objects(dish):
              "NotThisOne": S + "not_this_one.ogg", "dropArea": base_path + "/base", "dropMargin": 1.2,
              "notYetSource": "/aud_not_yet", "NotYet": S + "not_yet.ogg"}],
             children=[obj("tray", comps=[sr(A + "tray.svg", "Shelf", 1)], scale=[0.53, 0.77]),
-                      obj("GameObject", (1.05, 0.52), scale=0.6, rotation=-90, active=False,
-                          comps=[sr(A + "arrow_step.svg", "Shelf", 2)],
+                      obj("GameObject", ARROW_AT, scale=1.2, rotation=-135, active=False,
+                          comps=[sr(A + "arrow_step.svg", "Effects", 2), anim("kitchen_arrow")],
                           comment="The hint arrow over the group: shown when its turn comes, removed when it is done.")] + pieces)
         children.append(group)
     children.insert(1, obj("layers", children=layers))
