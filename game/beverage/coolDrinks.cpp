@@ -134,6 +134,6 @@ void coolDrinks::close() {
     if (auto* collider = object().get_component<engine::Collider2D>()) collider->set_enabled(false);
     if (auto* animator = object().get_component<engine::Animator>()) animator->set_enabled(false);
     if (auto* renderer = object().get_component<engine::SpriteRenderer>())
-        renderer->color = engine::Color{0.55f, 0.6f, 0.7f, 0.8f};
+        renderer->color = engine::Color{0.5f, 0.55f, 0.65f, 0.6f};
     if (engine::Object* glow = object().find_child("glow")) glow->set_active(false);
 }

@@ -146,8 +146,10 @@ def machine():
         b.append(R(50, 330 + r * 300, 500, 16, '#9fb8d0', 6, O, 4))        # the shelves under the drinks
     b += [R(40, 40, 520, 620, 'none', 20, O, 6), R(60, 60, 30, 560, WHITE, 14, None, extra=' fill-opacity="0.5"'),
           R(590, 60, 130, 200, '#2a5cb0', 18, O, 6)]
-    for i in range(6):
-        b.append(C(625 + (i % 2) * 60, 110 + (i // 2) * 55, 20, '#ffd23f', O, 4))
+    # the machine's sign: three cool waves, flat, so that nothing there looks like a button
+    for i in range(3):
+        y = 110 + i * 50
+        b.append(P(f'M 610 {y} Q 630 {y - 18} 655 {y} Q 680 {y + 18} 700 {y}', 'none', '#9ad0ff', 10))
     b += [R(600, 300, 110, 40, O, 10, None), R(40, 690, 520, 170, '#1f4f99', 20, O, 6)]  # the coin slot, the dispenser
     svg(DR + 'machine.svg', W, H, b)
     svg(DR + 'machine_door.svg', 500, 150, [R(6, 6, 488, 138, '#9ad0ff', 16, O, 6), R(190, 50, 120, 24, '#5a8fd0', 12, O, 4),

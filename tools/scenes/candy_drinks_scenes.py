@@ -310,7 +310,7 @@ def drinks_scene():
             {"type": "Spawn_Obj", "PreFab": "templates/drinks/sparkle.json", "parent": "/tray",
              "NewPos": [tray_spot(n)[0], tray_spot(n)[1] + 0.6, 0]}],
             children=[obj("glow", active=False, comps=[sr(DA + "glow.svg", "Shelf", 1)]),
-                      obj("check", [0.9, -1.1], active=False, scale=1.3, comps=[sr("art/ui/tick.svg", "Effects", 4)])]))
+                      obj("check", [0, 2.0], active=False, scale=1.2, comps=[sr("art/ui/tick.svg", "Effects", 4)])]))
     objects.append(obj("drinks", comment="Eight drinks, each one for taking; the draw makes one pair glow.", children=drinks))
     objects.append(obj("sounds", children=[
         obj("aud_vend", comps=[aud(DS + "vend.ogg")]), obj("aud_door", comps=[aud(DS + "door.ogg")]),
