@@ -30,7 +30,9 @@ show = lambda path: call(CANVAS, "ObjectSwitch", "activate", path)
 hide = lambda path: call(CANVAS, "ObjectSwitch", "deactivate", path)
 
 
-ROW_AT = (-40, -60)
+# Three options in 470 layout units at the right edge: on a 4:3 screen that is the room
+# between the ice cream and the edge, so no option covers the ice cream or is cut off.
+ROW_AT, ROW_SIZE, OPTION_SIZE, OPTION_STEP = (-12, -60), (470, 240), (145, 215), 155
 # A row slides in from the right edge and takes taps only once it has arrived: the finger of
 # a double tap, still coming down on the row just left, chooses nothing in the new one.
 ROW_ARRIVES, ROW_TAKES_TAPS = 0.35, 0.5
@@ -47,14 +49,14 @@ def row(name, voice, buttons, active=False, next_sprites=False, frame=((0, 0), (
         if next_sprites:
             pic.append({"type": "SetNextSpriteBT", "_sVal": k, "FuncToSpawnTheItem": CTRL})
         kids.append(obj(f"option_{k}", comps=[
-            rect((0, 0.5), (0, 0.5), pos=(95 + 185 * k, 0), size=(170, 250)),
+            rect((0, 0.5), (0, 0.5), pos=(OPTION_SIZE[0] / 2 + 6 + OPTION_STEP * k, 0), size=OPTION_SIZE),
             {"type": "Image", "sprite": "art/icecream/option_plate.svg", "raycast_target": True},
             {"type": "Button", "on_click": [call(f"{CANVAS}/{name}", "AudioSource", "stop"),
                                             call("/aud_tap", "AudioSource", "play")] + on_click},
             {"type": "RectTransAfterSomeSec", "audioSource": "/aud_hint", "audioClip": ["audio/shelf/blink.ogg"]},
         ], children=[obj("pic", comps=pic)]))
     return obj(name, active=active, comps=[
-        rect((1, 0.5), (1, 0.5), pos=ROW_AT, size=(560, 260), pivot=(1, 0.5)),
+        rect((1, 0.5), (1, 0.5), pos=ROW_AT, size=ROW_SIZE, pivot=(1, 0.5)),
         {"type": "Animator", "controller": "anim/icecream_row.json"},
         {"type": "TurnOffRectCore_IceCream"},
         {"type": "AudioSource", "clip": f"audio/icecream/{voice}.ogg", "play_on_awake": True},
