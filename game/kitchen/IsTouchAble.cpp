@@ -21,6 +21,7 @@ void IsTouchAble::describe(engine::ClassBuilder<IsTouchAble>& c) {
     c.field("dropMargin", &IsTouchAble::dropMargin);
     c.field("notYetSource", &IsTouchAble::notYetSource);
     c.field("NotYet", &IsTouchAble::NotYet);
+    c.field("offDishVoice", &IsTouchAble::offDishVoice);
     c.operation("TurnOnTouchable", &IsTouchAble::TurnOnTouchable);
     c.operation("UpdateThatObject", &IsTouchAble::UpdateThatObject);
     c.operation("CallEnum", &IsTouchAble::CallEnum);
@@ -86,6 +87,10 @@ engine::Routine IsTouchAble::hint_loop() {
         if (_audioStuffForExpression) _audioStuffForExpression->StartCourt();
         UpdateThatObject();
     }
+}
+
+void IsTouchAble::MissedTheDish() {
+    if (engine::AudioSource* voice = offDishVoice.get()) voice->play();
 }
 
 void IsTouchAble::UpdateThatObject() {

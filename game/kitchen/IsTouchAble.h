@@ -33,6 +33,8 @@ class IsTouchAble : public engine::Component {
     // Said when a piece of this group is let go before its turn.
     engine::Ref<engine::AudioSource> notYetSource;
     const engine::AudioClip* NotYet = nullptr;
+    // Says how, when a piece in turn is let go off the dish (or only tapped).
+    engine::Ref<engine::AudioSource> offDishVoice;
 
     void start() override;
 
@@ -45,6 +47,8 @@ class IsTouchAble : public engine::Component {
     bool lands_on_dish(engine::Vec2 finger, engine::Vec2 piece) const;
     // A piece of this group was let go before the group's turn.
     void OutOfTurn();
+    // A piece of this group, in turn, was let go away from the dish.
+    void MissedTheDish();
 
   private:
     engine::Routine hint_loop();

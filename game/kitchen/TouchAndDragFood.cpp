@@ -104,7 +104,11 @@ void TouchAndDragFood::drop(engine::Vec2 p) {
         let_go_elsewhere();
         return group->OutOfTurn();
     }
-    if (!group || !group->lands_on_dish(p, object().position().xy())) return let_go_elsewhere();
+    if (!group) return let_go_elsewhere();
+    if (!group->lands_on_dish(p, object().position().xy())) {
+        let_go_elsewhere();
+        return group->MissedTheDish();
+    }
     moving = false;
     locked = true;
     dragging_.reset();

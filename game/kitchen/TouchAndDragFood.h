@@ -1,10 +1,10 @@
 #pragma once
 // An ingredient piece. While its group's step is current, the finger that presses it drags
 // it; let go over the dish, it is put on the dish (the group's animator shows it there) and
-// the dish moves on a step; let go elsewhere, it glides back to its place. A piece whose
-// step has not come can be picked up too, but it glides back wherever it is let go while its
-// group points the child to the one whose turn it is. A piece whose group is finished only
-// says its sound.
+// the dish moves on a step; let go elsewhere (or only tapped), it glides back to its place
+// while the voice says to drag it onto the dish. A piece whose step has not come can be picked
+// up too, but it glides back wherever it is let go while its group points the child to the
+// one whose turn it is. A piece whose group is finished only says its sound.
 #include <string>
 
 #include "engine/anim/animator.h"

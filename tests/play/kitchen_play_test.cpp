@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, RecipePanel,
                                     std::to_string(static_cast<int>(info.param.y));
                          });
 
-TEST(KitchenOrder, APieceTakenBeforeItsTurnGlidesBackWhileTheTurnIsShownAndSpoken) {
+TEST(KitchenOrder, APieceTakenBeforeItsTurnOrOnlyTappedGlidesBackWithAVisibleAndSpokenCue) {
     PizzaKitchen k;
     testing_support::StoreDriver& store = k.store;
     engine::Object* first = group_of(store, "pizza", 0);
@@ -218,6 +218,12 @@ TEST(KitchenOrder, APieceTakenBeforeItsTurnGlidesBackWhileTheTurnIsShownAndSpoke
         << "the cheese, whose turn it is, wiggles at once";
     k.h.run_seconds(0.5f);
     EXPECT_EQ(olive->position(), home) << "the olive is back on its tray";
+    const int said = k.h.times_played("audio/kitchen/choose_in_order.ogg");
+    store.tap(*first->find_child("piece_0"));
+    k.h.step();
+    EXPECT_EQ(k.h.times_played("audio/kitchen/choose_in_order.ogg"), said + 1)
+        << "the right piece only tapped: the voice says to drag it onto the plate";
+    k.h.run_seconds(0.5f);
     store.drag(*first->find_child("piece_0"), *store.object("pizza").find_child("base"));
     k.h.step();
     EXPECT_EQ(PizzaController::_state, 1) << "the right piece still goes on";

@@ -276,7 +276,7 @@ def dish_objects(dish):
             anim("kitchen_wiggle"),
             {"type": "IsTouchAble", "an": base_path + "/layers/on_" + piece, "I_A": ctrl_path,
              "NotThisOne": S + "not_this_one.ogg", "dropArea": base_path + "/base", "dropMargin": 1.2,
-             "notYetSource": "/aud_not_yet", "NotYet": S + "not_yet.ogg"}],
+             "notYetSource": "/aud_not_yet", "NotYet": S + "not_yet.ogg", "offDishVoice": "/aud_CHOOSE_IN_ORDER"}],
             children=[obj("tray", comps=[sr(A + "tray.svg", "Shelf", 1)], scale=[0.53, 0.77]),
                       obj("GameObject", ARROW_AT, scale=1.2, rotation=-135, active=False,
                           comps=[sr(A + "arrow_step.svg", "Effects", 2), anim("kitchen_arrow")],
