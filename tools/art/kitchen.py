@@ -215,12 +215,14 @@ def packs():
                         C(280, 280, 70, '#ff6b4a', O, 5), C(260, 270, 10, '#ffd23f', None), C(300, 295, 10, '#ffd23f', None)])
 
 
-def stacked(name, parts):
+def stacked(name, parts, longest):
     """A finished dish: the drawn parts, each (name, x of its centre, y of its top), in a
-    picture just big enough for them."""
+    picture just big enough for them whose longer side is `longest` pixels (the size the
+    choice, the completion and the carts show it at)."""
     w = max(x + DRAWN[p][0] / 2 for p, x, _ in parts)
     h = max(y + DRAWN[p][1] for p, _, y in parts)
-    svg(K + name + '.svg', round(w), round(h), [G(DRAWN[p][2], x - DRAWN[p][0] / 2, y) for p, x, y in parts])
+    svg(K + name + '.svg', round(w), round(h), [G(DRAWN[p][2], x - DRAWN[p][0] / 2, y) for p, x, y in parts],
+        scale=longest / max(round(w), round(h)))
 
 
 # The dishes' layers in the order the kitchen puts them on (tools/scenes/kitchen_scene.py).
@@ -238,10 +240,10 @@ def dishes():
     top = DRAWN['bread_top'][1]
     parts = [('bread_top', 170, 0)]
     parts += [(p, 170, top - 45 + 40 * (n - 1 - i)) for i, p in enumerate(SANDWICH_LAYERS)]
-    stacked('dish_sandwich', list(reversed(parts)))
+    stacked('dish_sandwich', list(reversed(parts)), 340)
     # the hot dog: the bun, the sausage in it, the ketchup along the sausage
-    stacked('dish_hotdog', [('bun_open', 260, 60), ('on_sausage', 260, 70), ('on_ketchup', 260, 80)])
-    stacked('dish_pizza', [('pizza_base', PIZZA_PX / 2, 0)] + [(p, PIZZA_PX / 2, 0) for p in PIZZA_LAYERS])
+    stacked('dish_hotdog', [('bun_open', 260, 60), ('on_sausage', 260, 70), ('on_ketchup', 260, 80)], 360)
+    stacked('dish_pizza', [('pizza_base', PIZZA_PX / 2, 0)] + [(p, PIZZA_PX / 2, 0) for p in PIZZA_LAYERS], 300)
 
 
 def props():
