@@ -159,7 +159,7 @@ struct PizzaKitchen {
 
 class RecipePanel : public ::testing::TestWithParam<engine::Vec2> {};
 
-TEST_P(RecipePanel, ComesInAfterTheChoiceAndEachHintPressWithoutCoveringATray) {
+TEST_P(RecipePanel, ComesInAfterTheChoiceAndEachHintPressWithoutCoveringATrayNorDoesTheList) {
     PizzaKitchen k(GetParam());
     testing_support::StoreDriver& store = k.store;
     const engine::UiRect& panel = store.component<engine::UiRect>("hint_panel");
@@ -192,6 +192,13 @@ TEST_P(RecipePanel, ComesInAfterTheChoiceAndEachHintPressWithoutCoveringATray) {
     watch_for("after the choice");
     store.tap("hint_button");
     watch_for("after a hint press");
+    // Nor does the list board at the left of the view hide any food.
+    const engine::Rect board =
+        store.object("list_frame").get_component<engine::SpriteRenderer>()->bounds();
+    for (const engine::SpriteRenderer* r : on_trays) {
+        if (!r->object().active_in_hierarchy()) continue;
+        EXPECT_GT(r->bounds().x, board.x + board.width) << r->object().name() << " under the list";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RecipePanel,

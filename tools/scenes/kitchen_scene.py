@@ -7,9 +7,10 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 A = "art/kitchen/"
 S = "audio/kitchen/"
 DISH = (1.2, -2.7)           # where the dish stands on the counter
-# Within x -4.2 to 6.0, so that a 4:3 screen, which shows x -6.7 to 6.7 beside the list, sees them all.
-# Low enough that the recipe panel, which slides in over the top of the screen, covers none.
-TRAYS = [(-3.0, 2.45), (-0.4, 2.45), (2.2, 2.45), (4.8, 2.45), (-3.0, 0.7), (2.2, 0.7), (4.8, 0.7)]
+# Within x -3.1 to 6.2: a 4:3 screen shows x -6.7 to 6.7 and its list board takes the left
+# quarter. Low enough that the recipe panel, which slides in over the top, covers none.
+TRAYS = [(-2.0, 2.45), (0.35, 2.45), (2.7, 2.45), (5.05, 2.45), (-2.0, 0.7), (2.7, 0.7), (5.05, 0.7)]
+TRAY_SCALE = [0.48, 0.77]
 LAYER_STEP = 0.4            # height of one sandwich layer
 
 # dish: key, mode, base sprite, hint tab name, groups (piece sprite, layer sprite, voice)
@@ -226,9 +227,9 @@ objects.append(obj("Main Camera", template="templates/department/camera.json",
 objects.append(obj("kitchen_bg", comps=[sr(A + "kitchen_bg.svg", "Background", 0)]))
 
 # the counter's props: five that every dish shows, three with a variant chosen by the dish
-PROPS = [("salt", (-3.9, -0.65)), ("knife_block", (-1.2, -0.55)), ("plant", (-2.1, -0.6)),
+PROPS = [("salt", (-3.0, -0.65)), ("knife_block", (-0.5, -0.55)), ("plant", (-1.3, -0.6)),
          ("jar_cookies", (4.3, -0.55)), ("napkins", (5.2, -0.65))]
-VARIANTS = [("box6", [("ketchup", 0.8), ("mustard", 0.8)], (-3.0, -0.55)),
+VARIANTS = [("box6", [("ketchup", 0.8), ("mustard", 0.8)], (-2.2, -0.55)),
             ("box7", [("fries", 1), ("salad_bowl", 1), ("olive_jar", 1)], (3.4, -0.55)),
             ("box8", [("cup_juice", 1), ("cup_soda", 1)], (5.95, -0.6))]
 boxes = []
@@ -277,7 +278,7 @@ def dish_objects(dish):
             {"type": "IsTouchAble", "an": base_path + "/layers/on_" + piece, "I_A": ctrl_path,
              "NotThisOne": S + "not_this_one.ogg", "dropArea": base_path + "/base", "dropMargin": 1.2,
              "notYetSource": "/aud_not_yet", "NotYet": S + "not_yet.ogg", "offDishVoice": "/aud_CHOOSE_IN_ORDER"}],
-            children=[obj("tray", comps=[sr(A + "tray.svg", "Shelf", 1)], scale=[0.53, 0.77]),
+            children=[obj("tray", comps=[sr(A + "tray.svg", "Shelf", 1)], scale=TRAY_SCALE),
                       obj("GameObject", ARROW_AT, scale=1.2, rotation=-135, active=False,
                           comps=[sr(A + "arrow_step.svg", "Effects", 2), anim("kitchen_arrow")],
                           comment="The hint arrow over the group: shown when its turn comes, removed when it is done.")] + pieces)
