@@ -159,7 +159,7 @@ def layer_of(name, w, h, body):
 def layers():
     # sandwich stack: each layer as wide as the bread
     layer_of('lettuce', 320, 70, [P('M 10 40 ' + ' '.join(f'Q {20 + i * 30} {10 if i % 2 else 64} {35 + i * 30} 40' for i in range(10)) + ' Z', '#6cc24a', O, 5)])
-    layer_of('tomato', 320, 60, [E(30 + i * 65, 30, 34, 20, '#e8412b', O, 5) for i in range(5)])
+    layer_of('tomato', 320, 60, [E(36 + i * 62, 30, 33, 20, '#e8412b', O, 5) for i in range(5)])
     layer_of('cheese', 320, 70, [PG([(10, 18), (310, 18), (290, 58), (160, 44), (30, 60)], '#ffd23f', O, 5)])
     layer_of('ham', 320, 60, [P('M 12 30 Q 40 6 80 24 Q 120 6 160 24 Q 200 6 240 24 Q 280 6 308 30 Q 280 56 240 40 Q 200 56 160 40 Q 120 56 80 40 Q 40 56 12 30 Z', '#ff9bb0', O, 5)])
     layer_of('cucumber', 320, 60, [E(35 + i * 62, 30, 32, 20, '#7ed957', O, 5) for i in range(5)] + [E(35 + i * 62, 30, 18, 10, '#d9f7be', None) for i in range(5)])
