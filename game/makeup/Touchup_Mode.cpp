@@ -18,6 +18,7 @@ void Touchup_Mode::describe(engine::ClassBuilder<Touchup_Mode>& c) {
     c.field("Hairok3", &Touchup_Mode::Hairok3);
     c.field("Tic", &Touchup_Mode::Tic);
     c.field("scw", &Touchup_Mode::scw);
+    c.field("pointers", &Touchup_Mode::pointers);
     c.operation("Touch_Exp", &Touchup_Mode::Touch_Exp);
     c.operation("TouchCheek_Exp", &Touchup_Mode::TouchCheek_Exp);
     c.operation("TouchEyelash_Exp", &Touchup_Mode::TouchEyelash_Exp);
@@ -70,23 +71,27 @@ void Touchup_Mode::set_pose(bool put) {
 
 void Touchup_Mode::choose(Area area) {
     set_pose(true);
+    // Searched among all objects: while the wrong-choice doll talks, the face is hidden, yet
+    // a make-up picked then must still colour it.
     engine::World& w = world();
     switch (area) {
         case Area::lips:
-            Lipredy = w.find(doll_face::lips);
+            Lipredy = w.find_any(doll_face::lips);
             break;
         case Area::cheeks:
-            CheekL = w.find(doll_face::left_cheek);
-            CheekR = w.find(doll_face::right_cheek);
+            CheekL = w.find_any(doll_face::left_cheek);
+            CheekR = w.find_any(doll_face::right_cheek);
             break;
         case Area::eyelashes:
-            EyelashL = w.find(doll_face::left_eyelash);
-            EyelashR = w.find(doll_face::right_eyelash);
+            EyelashL = w.find_any(doll_face::left_eyelash);
+            EyelashR = w.find_any(doll_face::right_eyelash);
             break;
         case Area::none:
             break;
     }
     chosen_ = area;
+    for (auto& pointer : pointers)
+        if (pointer) pointer->set_active(false);
 }
 
 void Touchup_Mode::Touch_Exp() {
@@ -101,18 +106,30 @@ void Touchup_Mode::TouchEyelash_Exp() {
 
 void Touchup_Mode::fn() {
     const auto area = static_cast<std::size_t>(chosen_);
-    if (chosen_ != Area::none && !counted_[area]) {
+    // A step counts once, and only when its area took a colour.
+    if (chosen_ != Area::none && coloured_[area] && !counted_[area]) {
         counted_[area] = true;
         if (scw) scw->Increase();
     }
     set_pose(false);
+    point_at_next();
 }
 
-void Touchup_Mode::paint(engine::Object* area_object, engine::Color colour) {
-    if (!area_object) return;
+void Touchup_Mode::point_at_next() {
+    const Area order[] = {Area::lips, Area::cheeks, Area::eyelashes};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        if (counted_[static_cast<std::size_t>(order[i])]) continue;
+        if (i < pointers.size() && pointers[i]) pointers[i]->set_active(true);
+        return;
+    }
+}
+
+bool Touchup_Mode::paint(engine::Object* area_object, engine::Color colour) {
+    if (!area_object) return false;
     auto* r = area_object->get_component<engine::SpriteRenderer>();
     if (!r) r = area_object->get_component_in_children<engine::SpriteRenderer>();
     if (r) r->material_color = colour;
+    return r != nullptr;
 }
 
 void Touchup_Mode::colour_left(int button) {
@@ -125,20 +142,22 @@ void Touchup_Mode::colour_right(int button) {
 
 void Touchup_Mode::colour_side(int button, engine::Object* cheek, engine::Object* eyelash) {
     const engine::Color colour = colour_of(button, chosen_);
+    bool coloured = false;
     switch (chosen_) {
         // The lips are one area: either side's buttons colour them.
         case Area::lips:
-            paint(Lipredy.get(), colour);
+            coloured = paint(Lipredy.get(), colour);
             break;
         case Area::cheeks:
-            paint(cheek, colour);
+            coloured = paint(cheek, colour);
             break;
         case Area::eyelashes:
-            paint(eyelash, colour);
+            coloured = paint(eyelash, colour);
             break;
         case Area::none:
             break;
     }
+    if (coloured) coloured_[static_cast<std::size_t>(chosen_)] = true;
 }
 
 void Touchup_Mode::Dflt_Color() {

@@ -4,6 +4,7 @@
 // colour buttons (left buttons for the left side, right buttons for the right side), and
 // finishes the step; the department's counter ends the department at its limit.
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
@@ -28,6 +29,9 @@ class Touchup_Mode : public engine::Component {
     engine::Ref<engine::Object> Hairok3;
     engine::Ref<engine::Object> Tic;
     engine::Ref<SceneChangeWait> scw;
+    // One hint per area (lips, cheeks, eyelashes): after each finished step the first area
+    // still to do shows its hint, so the child always sees where to go next.
+    std::vector<engine::Ref<engine::Object>> pointers;
 
     enum class Area { none, lips, cheeks, eyelashes };
     // The area chosen last: the one the colour buttons colour.
@@ -40,7 +44,7 @@ class Touchup_Mode : public engine::Component {
     void Touch_Exp();
     void TouchCheek_Exp();
     void TouchEyelash_Exp();
-    // Finishing the step on the area chosen last.
+    // Finishing the step on the area chosen last; it counts once the area took a colour.
     void fn();
 
     // Colour buttons: left side, right side.
@@ -74,10 +78,13 @@ class Touchup_Mode : public engine::Component {
     void colour_right(int button);
     // A colour button of one side: the lips, or that side's cheek or eyelash, as chosen last.
     void colour_side(int button, engine::Object* cheek, engine::Object* eyelash);
-    static void paint(engine::Object* area_object, engine::Color colour);
+    // False when there is nothing to colour.
+    static bool paint(engine::Object* area_object, engine::Color colour);
+    void point_at_next();
     static void show(engine::Ref<engine::Object>& o);
 
     Area chosen_ = Area::none;
     // Areas whose step has been counted: a second tap of the step's button adds nothing.
     bool counted_[4] = {false, false, false, false};
+    bool coloured_[4] = {false, false, false, false};
 };

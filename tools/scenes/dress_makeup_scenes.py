@@ -73,6 +73,18 @@ def department_list(own_rows):
     return obj("list_board", template=f"templates/department/list_board_{own_rows}.json")
 
 
+# The list's own row shows the department's good; its tick waits for the end.
+LIST_TICK = "/list_board/list_view/Content/row_0/tick_0"
+
+
+def own_task_list(good_sprite):
+    board = load_json("templates/department/list_board_1.json")
+    content = board["children"][1]["children"][1]
+    row = next(c for c in content["children"] if c["name"] == "row_0")
+    row["children"][0]["components"][0]["sprite"] = good_sprite
+    return board
+
+
 def exit_loader():
     return obj("loader_screen", template="templates/department/exit_loader.json")
 
@@ -203,9 +215,10 @@ RIGHT_OPS = ["color_ChangeRight", "color_ChangeRight2right", "color_ChangeRight3
              "color_ChangeRight4right"]
 AREAS = [  # palette, tool, choice handler, voice, done mark handler
     ("lips", "tool_lipstick", "Touch_Exp", "lipstick", "Hair1_ok"),
-    ("cheeks", "tool_blush", "TouchCheek_Exp", "blush", "Hair2_ok"),
-    ("lashes", "tool_mascara", "TouchEyelash_Exp", "mascara", "Hair3_ok"),
+    ("cheeks", "tool_blush", "TouchCheek_Exp", "each_cheek", "Hair2_ok"),
+    ("lashes", "tool_mascara", "TouchEyelash_Exp", "each_eye", "Hair3_ok"),
 ]
+NEXT_VOICE = {"lips": "next_lipstick", "cheeks": "next_blush", "lashes": "next_mascara"}
 MAKEUP = "/makeup_ctrl"
 
 
@@ -253,12 +266,32 @@ def makeup_anims():
         states.append({"name": a, "duration": 0.3, "tracks": [
             track("active", [key(0, b == a)], target=f"pal_{b}") for b, *_ in AREAS]})
     write_json("anim/makeup_palette.json", {"default_state": "hidden", "states": states})
+    # The green tick of a palette breathes, so that it is seen as the next thing to tap.
+    write_json("anim/makeup_ok.json", {"default_state": "pulse", "states": [
+        {"name": "pulse", "duration": 1.2, "loop": True,
+         "tracks": [track("scale", [key(0, [0.8, 0.8]), key(0.6, [0.95, 0.95]), key(1.2, [0.8, 0.8])])]}]})
+    # The pointer at the next make-up: it names it once the praise of the last step is over,
+    # then nudges towards it.
+    nudge = [track("position", [key(0, [-1.35, 0]), key(0.4, [-1.05, 0]), key(0.8, [-1.35, 0])])]
+    write_json("anim/makeup_pointer.json", {"default_state": "appear", "states": [
+        {"name": "appear", "duration": 0.8, "tracks": nudge,
+         "events": [{"time": 0, "operation": "PlayAudioDelayed", "argument": 0.9}]},
+        {"name": "nudge", "duration": 0.8, "loop": True, "tracks": nudge}],
+        "transitions": [{"from": "appear", "to": "nudge"}]})
+    # A thing that does not go on a face shakes while the doll says so and is put away.
+    write_json("anim/makeup_put_away.json", {"default_state": "idle", "states": [
+        {"name": "idle", "duration": 0.1},
+        {"name": "away", "duration": 3.2,
+         "tracks": [track("rotation", [key(0, 0), key(0.2, -15), key(0.4, 15), key(0.6, -15), key(0.8, 0)]),
+                    track("scale", [key(0, [0.8, 0.8]), key(2.6, [0.8, 0.8]), key(3.2, [0, 0])]),
+                    {"component": "BoxCollider2D", "property": "enabled", "keys": [key(0, False)]}]}]})
     # The closing: the make-up bag pops up with a party and the list row is ticked; the
     # finish's LeaveForFloor then shows the exit loader with the department's own picture.
     write_json("anim/makeup_finish.json", {
         "default_state": "show",
         "states": [{"name": "show", "duration": 4.6,
-                    "tracks": [track("scale", [key(0, [0, 0]), key(0.4, [1.2, 1.2]), key(0.6, [1, 1])], target="bag")],
+                    "tracks": [track("scale", [key(0, [0, 0]), key(0.4, [1.2, 1.2]), key(0.6, [1, 1])], target="bag"),
+                               track("active", [key(0, False), key(0.3, True)], target="Tic")],
                     "events": [{"time": 0, "operation": "partyFx"},
                                {"time": 0.3, "operation": "TicMark"},
                                {"time": 0.8, "operation": "YeaSound"}]}]})
@@ -273,25 +306,39 @@ def swatch(area, k, side):
                      call("/aud_colour", "AudioSource", "play")))
 
 
+# The side each row of a paired area colours: its picture stands above the row, and the rows
+# lie under the doll's own two halves, so a row is seen to belong to the side above it.
+SIDE_PICTURES = {"cheeks": ("art/makeup/doll_cheek.svg", "art/makeup/doll_cheek.svg"),
+                 "lashes": ("art/makeup/doll_lash_left.svg", "art/makeup/doll_lash_right.svg")}
+LIPS_ROW = [-0.85, 0.1, 1.05, 2.0]
+LEFT_ROW = [-3.05, -2.1, -1.15, -0.2]
+RIGHT_ROW = [0.8, 1.75, 2.7, 3.65]
+
+
 def palette(area, done_mark):
     kids = []
-    left_x = [-2.3, -1.35, -0.4, 0.55]
-    right_x = [2.25, 3.2, 4.15, 5.1]
-    for k in range(4):
-        s = swatch(area, k, "L")
-        s["position"] = [CX + left_x[k], -4.0]
-        kids.append(s)
+    rows = [("L", LIPS_ROW)] if area == "lips" else [("L", LEFT_ROW), ("R", RIGHT_ROW)]
+    for side, xs in rows:
+        for k, x in enumerate(xs):
+            s = swatch(area, k, side)
+            s["position"] = [CX + x, -4.0]
+            kids.append(s)
+        if area != "lips":
+            picture = SIDE_PICTURES[area][0 if side == "L" else 1]
+            colour = "#5a3a2a" if area == "lashes" else "#f7b7b7"
+            kids.append(obj(f"side_{side}", [CX + sum(xs) / 4, -3.2], scale=0.55,
+                            comps=[sr(picture, "Front", 2, material_color=colour)]))
     if area == "lips":
-        kids.append(obj("col_default", [CX + 1.5, -4.0], scale=0.62,
+        kids.append(obj("col_default", [CX + 3.3, -4.0], scale=0.62,
                         comps=[sr("art/makeup/swatch_default.svg", "Front", 2)]
                         + tap(call(MAKEUP, "Touchup_Mode", "Dflt_Color"),
                               call("/aud_colour", "AudioSource", "play"))))
-    for k in range(4):
-        s = swatch(area, k, "R")
-        s["position"] = [CX + right_x[k], -4.0]
-        kids.append(s)
+    ok = f"/palette/pal_{area}/ok_{area}"
     kids.append(obj(f"ok_{area}", [CX + 5.6, -1.95], scale=0.8, active=False,
-                    comps=[sr("art/makeup/btn_ok.svg", "Front", 3)]
+                    comps=[sr("art/makeup/btn_ok.svg", "Front", 3),
+                           {"type": "Animator", "controller": "anim/makeup_ok.json"},
+                           {"type": "AudioSource", "clip": "audio/makeup/tap_tick.ogg"},
+                           {"type": "PlaySoundOnActive", "As": ok}]
                     + tap(call(MAKEUP, "Touchup_Mode", "fn"),
                           call(MAKEUP, "Touchup_Mode", done_mark),
                           call(MAKEUP, "Touchup_Mode", "GreatSound"),
@@ -341,19 +388,33 @@ def makeup_scene():
         if area == "lips":
             binds.append(call(MAKEUP, "Touchup_Mode", "BtnClickOne"))
             comps.append({"type": "Animator", "controller": "anim/makeup_lipstick.json"})
+        pointer = f"/tools/{tool}/next_{area}"
         tools.append(obj(tool, at, scale=0.8, comps=comps + tap(*binds), children=[
             obj(f"done_{area}", [0.6, -0.55], scale=0.7, active=False,
-                comps=[sr("art/ui/check_mark.svg", "Goods", 6)])]))
+                comps=[sr("art/ui/check_mark.svg", "Goods", 6)]),
+            obj(f"next_{area}", [-1.35, 0], active=False,
+                comment="Points at this make-up once another step is done and this one is still to do.",
+                comps=[sr("art/ui/arrow_right.svg", "Effects", 3),
+                       {"type": "Animator", "controller": "anim/makeup_pointer.json"},
+                       {"type": "AudioSource"},
+                       {"type": "AudioPlayDelayed", "audioSource": pointer,
+                        "audioClip": f"audio/makeup/{NEXT_VOICE[area]}.ogg"}])]))
+    # Tapped, a thing that does not belong on a face makes the doll say so, then is put away:
+    # it does not stay there to be tapped again and again.
     for tool, at in [("tool_roller", [CX + 5.6, 2.0]), ("tool_glue", [CX + 5.6, 0.05])]:
-        tools.append(obj(tool, at, scale=0.8, comps=[sr(f"art/makeup/{tool}.svg", "Goods", 5)] + tap(
-            call("/WrongDollyyy", "Btnwrong_Script", "wrong"), call("/palette", "Animator", "play", "hidden"))))
+        tools.append(obj(tool, at, scale=0.8, comps=[
+            sr(f"art/makeup/{tool}.svg", "Goods", 5),
+            {"type": "Animator", "controller": "anim/makeup_put_away.json"}] + tap(
+            call("/WrongDollyyy", "Btnwrong_Script", "wrong"), call("/palette", "Animator", "play", "hidden"),
+            call(f"/tools/{tool}", "Animator", "play", "away"))))
     objects.append(obj("tools", comment="Three make-ups and two things that do not belong on a face.",
                        children=tools))
     objects.append(obj("palette", comps=[{"type": "Animator", "controller": "anim/makeup_palette.json"}],
                        children=[palette(a, done) for a, _, _, _, done in AREAS]))
 
-    objects.append(department_list(0))
-    objects.append(obj("list_ctrl", comps=[{"type": "PopUpPanelAddTheList", "LevelName": "COSMETICS_cabin-01"}]))
+    objects.append(own_task_list("art/makeup/makeup_bag_cart.svg"))
+    objects.append(obj("list_ctrl", comps=[{"type": "PopUpPanelAddTheList", "LevelName": "COSMETICS_cabin-01"},
+                                           {"type": "SetObjOFF_Awake", "obj": [LIST_TICK]}]))
 
     objects += [audio("FxSound", "audio/shelf/star_fx.ogg"),
                 audio("Wow2", "audio/makeup/lovely.ogg"),
@@ -366,7 +427,7 @@ def makeup_scene():
                 audio("aud_pack", "audio/makeup/wow.ogg"),
                 audio("aud_intro", "audio/makeup/intro.ogg", play_on_awake=True)]
     fx = confetti("PartyFx", CX, 90, 70)
-    tick_path = "/finish/Tic"
+    tick_path = LIST_TICK
     finish = obj("finish", active=False, comment="Shown by the counter at its limit: the closing and the way back.",
                  comps=[{"type": "Animator", "controller": "anim/makeup_finish.json"},
                         {"type": "LeaveForFloor", "LevelName": "COSMETICS_cabin-01",
@@ -387,7 +448,8 @@ def makeup_scene():
     objects.append(obj("makeup_ctrl", comps=[
         {"type": "Touchup_Mode", "LipTrans1": "/tools/tool_lipstick", "scw": "/makeup_ctrl",
          "Hairok1": "/tools/tool_lipstick/done_lips", "Hairok2": "/tools/tool_blush/done_cheeks",
-         "Hairok3": "/tools/tool_mascara/done_lashes", "Tic": tick_path},
+         "Hairok3": "/tools/tool_mascara/done_lashes", "Tic": tick_path,
+         "pointers": [f"/tools/{tool}/next_{area}" for area, tool, *_ in AREAS]},
         {"type": "SceneChangeWait", "limit": 3, "obj": "/finish", "LevelName": "COSMETICS_cabin-01",
          "sprBevco": "art/makeup/makeup_bag_cart.svg", "aud": "/aud_pack"},
         {"type": "ObjectSwitch"}, {"type": "Game_CTRL"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/makeup/Touchup_Mode.h"
@@ -87,7 +88,7 @@ TEST(MakeupColours, AColourButtonColoursTheSideOfTheAreaChosenLast) {
     };
     const Step steps[] = {
         {"tool_lipstick", "col_lips_L2", lips, rgb(184, 52, 243)},
-        {nullptr, "col_lips_R4", lips, rgb(255, 0, 164)},
+        {nullptr, "col_lips_L4", lips, rgb(255, 0, 164)},
         {"tool_blush", "col_cheeks_L3", "Cheek_L", rgb(234, 101, 106)},
         {nullptr, "col_cheeks_R2", "Cheek_R", rgb(241, 142, 97)},
         {"tool_mascara", "col_lashes_L1", lash_l, rgb(253, 170, 249)},
@@ -195,4 +196,71 @@ TEST(MakeupWrong, AWrongToolSwapsTheDollForTheWrongDollWithVoicesAndGivesHerBack
     s.touch("tool_glue");
     s.harness().run_seconds(1);
     EXPECT_EQ(s.harness().times_played("audio/makeup/we_dont.ogg"), 2);
+}
+
+TEST(MakeupWrong, AMakeUpPickedWhileTheWrongDollTalksStillColoursAndOnlyAColouredStepCounts) {
+    MakeupScene s(2);
+    s.touch("tool_roller");
+    ASSERT_FALSE(s.object("Dolly_Character").active_self());
+    s.touch("tool_lipstick");
+    s.touch("col_lips_L2");
+    s.touch("ok_lips");
+    EXPECT_EQ(s.component<SceneChangeWait>("makeup_ctrl").count(), 1);
+    ASSERT_TRUE(s.run_until(
+        "the doll comes back", [&] { return s.object("Dolly_Character").active_self(); },
+        frames(4)));
+    EXPECT_EQ(s.colour_of(lips), rgb(184, 52, 243)) << "her lips wear the colour picked";
+
+    // A done tap with no colour on the area is no step.
+    s.touch("tool_mascara");
+    s.makeup().fn();
+    EXPECT_EQ(s.component<SceneChangeWait>("makeup_ctrl").count(), 1);
+}
+
+TEST(MakeupGuide, AfterEachStepThePointerShowsTheNextMakeUpAndTheTickPulses) {
+    MakeupScene s;
+    EXPECT_FALSE(s.object("next_lips").active_self());
+    const struct {
+        const char *tool, *colour, *ok, *next;
+    } steps[] = {{"tool_blush", "col_cheeks_L1", "ok_cheeks", "next_lips"},
+                 {"tool_lipstick", "col_lips_L1", "ok_lips", "next_lashes"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.tool);
+        s.touch(step.tool);
+        for (const char* pointer : {"next_lips", "next_cheeks", "next_lashes"})
+            EXPECT_FALSE(s.object(pointer).active_self()) << "a chosen make-up needs no pointer";
+        s.touch(step.colour);
+        const float rest = s.object(step.ok).transform.scale.x;
+        s.harness().run_seconds(0.6f);
+        EXPECT_GT(s.object(step.ok).transform.scale.x, rest * 1.1f) << "the tick breathes";
+        s.touch(step.ok);
+        EXPECT_TRUE(s.object(step.next).active_self());
+    }
+    s.harness().run_seconds(1.2f);
+    EXPECT_EQ(s.harness().times_played("audio/makeup/next_mascara.ogg"), 1);
+    EXPECT_GE(s.harness().times_played("audio/makeup/tap_tick.ogg"), 1);
+}
+
+TEST(MakeupGuide, TheLipsHaveOneRowOfFourColoursAndEveryPaletteKeepsItsButtonsApart) {
+    MakeupScene s;
+    EXPECT_EQ(s.world().find_any("col_lips_R1"), nullptr) << "the lips are one area: one row";
+    for (const char* area : {"lips", "cheeks", "lashes"}) {
+        SCOPED_TRACE(area);
+        std::vector<engine::Vec2> buttons;
+        for (const auto& child : s.world().find_any(std::string("pal_") + area)->children())
+            if (child->name().starts_with("col_")) buttons.push_back(child->position().xy());
+        EXPECT_EQ(buttons.size(), std::string_view(area) == "lips" ? 5u : 8u);
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_GE((buttons[i] - buttons[j]).length(), 0.9f) << i << " and " << j;
+    }
+}
+
+TEST(MakeupWrong, AThingThatIsNoMakeUpIsPutAwayOnceTheDollHasSaidSo) {
+    MakeupScene s;
+    s.touch("tool_glue");
+    s.harness().run_seconds(3.5f);
+    EXPECT_LT(s.object("tool_glue").transform.scale.x, 0.01f);
+    EXPECT_FALSE(s.component<engine::Collider2D>("tool_glue").enabled());
+    EXPECT_TRUE(s.object("Dolly_Character").active_self());
 }
