@@ -28,6 +28,7 @@ void BasketControl::describe(engine::ClassBuilder<BasketControl>& c) {
 void BasketControl::start() {
     target = {-2, -3};
     CLock = BLock = false;
+    flights_.reserve(2);
 }
 
 void BasketControl::SetInitTransform(engine::Vec3 t, float r) {
@@ -90,17 +91,22 @@ void BasketControl::SetTheTransormation(engine::Object* endPos, engine::Object* 
     if (!Obj) return;
     ObjX = Obj;
     if (endPos) target = endPos->position().xy();
+    flights_.push_back({ObjX, target});
     if (auto* r = Obj->get_component<engine::SpriteRenderer>()) r->sorting_order = SortingOrder;
 }
 
 void BasketControl::update() {
-    engine::Object* flying = ObjX.get();
-    if (!flying) return;
-    const engine::Vec3 at = flying->position();
-    const engine::Vec3 goal{target.x, target.y, 0};
-    const engine::Vec3 to = goal - at;
-    const float distance = to.length();
     const float step = static_cast<float>(speed) * world().clock().delta_time();
-    flying->set_position(distance <= step ? goal : at + to * (step / distance));
-    if ((goal - flying->position()).length() < 0.001f) ObjX.reset();
+    for (Flight& flight : flights_) {
+        engine::Object* flying = flight.vegetable.get();
+        if (!flying) continue;
+        const engine::Vec3 at = flying->position();
+        const engine::Vec3 goal{flight.target.x, flight.target.y, 0};
+        const engine::Vec3 to = goal - at;
+        const float distance = to.length();
+        flying->set_position(distance <= step ? goal : at + to * (step / distance));
+        if ((goal - flying->position()).length() < 0.001f) flight.vegetable.reset();
+    }
+    std::erase_if(flights_, [](const Flight& f) { return !f.vegetable; });
+    if (flights_.empty()) ObjX.reset();
 }

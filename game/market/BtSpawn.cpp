@@ -1,6 +1,7 @@
 #include "game/market/BtSpawn.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
@@ -15,6 +16,7 @@ void BtSpawn::describe(engine::ClassBuilder<BtSpawn>& c) {
     c.field("posOfBt", &BtSpawn::posOfBt);
     c.field("getTheValues", &BtSpawn::getTheValues);
     c.field("array1", &BtSpawn::array1);
+    c.field("shuffleSlots", &BtSpawn::shuffleSlots);
     c.field("As1", &BtSpawn::As1);
     c.field("AcBeep", &BtSpawn::AcBeep);
     c.field("As2", &BtSpawn::As2);
@@ -60,9 +62,19 @@ void BtSpawn::start() {
 void BtSpawn::MakeItToPos() {
     const std::vector<int>& order = array2();
     if (order.size() < 6 || array1.size() < 7) return;
+    if (shuffleSlots) shuffle_slots();
     for (i = 0; i <= 5; ++i)
         UpdatePosOfObject(array1[static_cast<std::size_t>(i + 1)],
                           order[static_cast<std::size_t>(i)], i);
+}
+
+void BtSpawn::shuffle_slots() {
+    // Fisher-Yates over the six slots (entries 1 to 6), from the world's seeded source.
+    engine::Random& random = world().random();
+    for (int k = 6; k > 1; --k) {
+        const int pick = random.range(1, k + 1);
+        std::swap(array1[static_cast<std::size_t>(k)], array1[static_cast<std::size_t>(pick)]);
+    }
 }
 
 void BtSpawn::UpdatePosOfObject(int arr1, int arr2, int index) {

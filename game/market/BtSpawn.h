@@ -17,6 +17,9 @@ class BtSpawn : public engine::Component {
     std::vector<engine::Ref<engine::Object>> posOfBt;
     engine::Ref<SwitchObjectActive> getTheValues;
     std::vector<int> array1{0, 1, 2, 3, 4, 5, 6};
+    // Deal the buttons to the slots afresh at every placing: the right button must be found
+    // by its vegetable, never by where it stood last time.
+    bool shuffleSlots = false;
     float delay = 0;
     bool AudioReady = true;
     int x = -1;
@@ -46,4 +49,5 @@ class BtSpawn : public engine::Component {
     engine::Routine WaitToComplete();
     void switch_button(int kind, bool on);
     bool in_order(int kind) const;
+    void shuffle_slots();
 };

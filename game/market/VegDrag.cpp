@@ -51,7 +51,16 @@ bool VegDrag::wired() {
 
 void VegDrag::update() {
     engine::Input& input = world().input();
-    if (input.touch_count() == 0 || locked || !wired() || MasterControl::BlockForMoment) return;
+    if (locked || !wired()) return;
+    // The system took the finger away (focus lost, app sent to the background), or it went
+    // without a word: the vegetable goes home, and nothing is offered to the basket.
+    const bool cancelled =
+        input.touch_count() == 0 || input.touch(0).phase == engine::TouchPhase::cancelled;
+    if (cancelled) {
+        if (IAmUsing) put_back(), moving = false;
+        return;
+    }
+    if (MasterControl::BlockForMoment) return;
     const engine::Touch& touch = input.touch(0);
     const engine::Vec2 p = input.screen_to_world(touch.position);
     auto hit = [&] {

@@ -55,6 +55,9 @@ void Harness::touch_move(engine::Vec2 p, int finger) {
 void Harness::touch_end(engine::Vec2 p, int finger) {
     world_->input().queue({RawInputEvent::Kind::touch_up, finger, p, engine::Key::none});
 }
+void Harness::touch_cancel(engine::Vec2 p, int finger) {
+    world_->input().queue({RawInputEvent::Kind::touch_cancel, finger, p, engine::Key::none});
+}
 void Harness::mouse_down(engine::Vec2 p) {
     world_->input().queue({RawInputEvent::Kind::mouse_down, 0, p, engine::Key::none});
 }

@@ -35,6 +35,8 @@ class Harness {
     void touch_begin(engine::Vec2 screen, int finger = 1);
     void touch_move(engine::Vec2 screen, int finger = 1);
     void touch_end(engine::Vec2 screen, int finger = 1);
+    // The system takes the finger away (focus lost, app sent to the background).
+    void touch_cancel(engine::Vec2 screen, int finger = 1);
     void mouse_down(engine::Vec2 screen);
     void mouse_move(engine::Vec2 screen);
     void mouse_up(engine::Vec2 screen);

@@ -21,7 +21,10 @@ VEG_SPOTS = [(-0.55, 0.62), (0.0, 0.72), (0.55, 0.62)]
 BASKETS = [(-0.2, -3.55), (3.5, -3.55)]
 MACHINE = (2.2, -0.2)
 SLOTS = [(-1.45, -0.35), (0.0, -0.35), (1.45, -0.35), (-1.45, -1.45), (0.0, -1.45), (1.45, -1.45)]
-BAG_OFF, BAG_AT = (-10.5, -0.9), (-1.5, -0.9)
+# A bag rises to the scale from below the screen: coming in from the side it would slide
+# behind the list board.
+BAG_AT = (-1.5, -0.9)
+BAG_OFF = (BAG_AT[0], -7.6)
 CART_PLACES = [(5.15, -2.4), (6.05, -2.4)]
 PRINT_AT = (MACHINE[0], MACHINE[1] + 2.9)
 
@@ -216,7 +219,7 @@ for kind in range(1, 9):
         {"type": "ScaleChange"}, anim("button")]))
 machine = obj("machine", list(MACHINE), comps=[
     {"type": "BtSpawn", "vegBt": [MP + "/bt_%d" % k for k in range(1, 9)],
-     "posOfBt": [MP + "/slot_%d" % i for i in range(1, 7)], "getTheValues": CTRL,
+     "posOfBt": [MP + "/slot_%d" % i for i in range(1, 7)], "getTheValues": CTRL, "shuffleSlots": True,
      "As1": "/aud_beep", "AcBeep": S + "beep.ogg", "As2": "/aud_machine", "AcWrong": "audio/floor/wrong.ogg",
      "AcCorrect": [S + k + ".ogg" for k in KINDS]}],
     children=[obj("machine_art", [0, 0], scale=0.55, comps=[sr(A + "machine.svg", "Shelf", 1)])] +
@@ -250,7 +253,9 @@ stage_machine = obj("stage_machine", active=False, children=[
     obj("stickers", children=stickers),
     obj("bags", comps=[{"type": "BagToComeCt", "orderOfObject": CTRL,
                         "bagAnime": [ST2 + "/bags/bag_%d" % k for k in range(1, 9)],
-                        "BtActionToDoSTuffAAAA": MP + "/bt_1", "Ac": [S + "well_done.ogg"], "As": "/aud_cheer_market",
+                        "BtActionToDoSTuffAAAA": MP + "/bt_1", "As": "/aud_cheer_market",
+                        # The party has just said well done: the last word is the claps, not a second praise.
+                        "Ac": ["audio/checkout/claps.ogg"],
                         "partyEff": None, "ScaleChagnge": [MP + "/bt_%d" % k for k in range(1, 9)],
                         "DestroyD": [ST2 + "/hand"], "obj": "/loader_screen", "LevelName": "Veggis"}],
         children=bags),

@@ -170,3 +170,52 @@ TEST(MarketCross, AnEmptyClipListOrNoSourceIsLoggedAndNothingBreaks) {
 
 }  // namespace
 }  // namespace market_test
+
+namespace market_test {
+namespace {
+
+TEST_F(MarketBaskets, TwoTakenAtOnceBothReachTheirPlacesInTheBasket) {
+    auto& basket = store.component<BasketControl>(basket_for(first));
+    engine::Object& one = store.object(veg(first, 0));
+    engine::Object& two = store.object(veg(first, 1));
+    // The second is taken while the first is still on its way.
+    ASSERT_TRUE(basket.IsNearBasketAndEmpty(&one, 0));
+    h().step();
+    ASSERT_TRUE(basket.IsNearBasketAndEmpty(&two, 0));
+    h().run_seconds(1.5f);
+    EXPECT_LT((one.position().xy() - basket.endPos2->position().xy()).length(), 0.01f);
+    EXPECT_LT((two.position().xy() - basket.endPos3->position().xy()).length(), 0.01f);
+    EXPECT_EQ(basket.ObjX.get(), nullptr) << "nothing left flying";
+}
+
+TEST_F(MarketBaskets, ACancelledTouchSendsTheDraggedVegetableHomeAndFilesNothing) {
+    engine::Object& held = store.object(veg(first, 0));
+    const engine::Vec3 home = held.get_component<VegDrag>()->initPos;
+    const engine::Vec2 from = store.screen_point(held);
+    const engine::Vec2 over = store.screen_point(basket_for(first));
+    h().touch_begin(from);
+    h().step();
+    for (int k = 1; k <= 6; ++k) {
+        h().touch_move(from + (over - from) * (k / 6.0f));
+        h().step();
+    }
+    ASSERT_GT((held.position() - home).length(), 0.5f) << "it follows the finger";
+    h().touch_cancel(over);
+    h().step(2);
+    EXPECT_EQ(held.position().x, home.x);
+    EXPECT_EQ(held.position().y, home.y);
+    EXPECT_EQ(held.parent()->name(), "stand_" + std::to_string(first));
+    EXPECT_FALSE(store.component<BasketControl>(basket_for(first)).CLock);
+
+    // The next touch, a tap on empty floor, files nothing either; the next drag works.
+    store.tap_at({5, 5});
+    h().step(2);
+    EXPECT_FALSE(store.component<BasketControl>(basket_for(first)).CLock);
+    pick(first, 1);
+    h().run_seconds(1);
+    EXPECT_EQ(store.object(veg(first, 1)).parent()->name(), basket_for(first));
+    EXPECT_EQ(held.parent()->name(), "stand_" + std::to_string(first));
+}
+
+}  // namespace
+}  // namespace market_test

@@ -1,6 +1,8 @@
 // The bill machine by touch: the button order in the slots, the unused buttons hidden, the
 // wrong and the right press, the stickers' flights, the buttons' second coming (and no
 // third), the bags to the cart and the end.
+#include <set>
+
 #include "engine/anim/animator.h"
 #include "game/market/BagToComeCt.h"
 #include "game/market/StickerAutoMoveToPos.h"
@@ -23,14 +25,16 @@ class MarketMachine : public MarketScene {
     int presses() const { return BtAction::i; }
 };
 
-TEST_F(MarketMachine, ButtonsTakeTheirSlotsInOrderComeOnOneByOneAndTheRestStayHidden) {
-    for (int slot = 0; slot < 6; ++slot) {
-        const int kind = order[static_cast<std::size_t>(slot)];
+TEST_F(MarketMachine, ButtonsTakeTheirDealtSlotsComeOnOneByOneAndTheRestStayHidden) {
+    const std::vector<int>& slots = store.component<BtSpawn>("machine").array1;
+    for (int i = 0; i < 6; ++i) {
+        const int kind = order[static_cast<std::size_t>(i)];
+        const std::string slot = "slot_" + std::to_string(slots[static_cast<std::size_t>(i + 1)]);
         EXPECT_EQ(store.object(bt(kind)).transform.position.x,
-                  store.object("slot_" + std::to_string(slot + 1)).transform.position.x)
+                  store.object(slot).transform.position.x)
             << kind;
         EXPECT_EQ(store.object(bt(kind)).transform.position.y,
-                  store.object("slot_" + std::to_string(slot + 1)).transform.position.y)
+                  store.object(slot).transform.position.y)
             << kind;
     }
     for (int kind : {4, 5}) EXPECT_FALSE(store.object(bt(kind)).active_self()) << kind;
@@ -130,7 +134,11 @@ TEST_F(MarketMachine, TheEndComesSixAndAHalfSecondsAfterTheSecondBagWithTheLoade
         return !store.in_scene("Level_Veg") || (loader && loader->active_self());
     };
     h().run_seconds(3.5f);
-    EXPECT_EQ(h().times_played("audio/market/well_done.ogg"), 1) << "the cheer at 3.4 s";
+    EXPECT_EQ(h().times_played("audio/checkout/claps.ogg"), 1) << "the cheer at 3.4 s";
+    EXPECT_EQ(h().times_played("audio/shelf/well_done.ogg") +
+                  h().times_played("audio/market/well_done.ogg"),
+              1)
+        << "one well done at the end, not two";
     h().run_seconds(2.7f);
     EXPECT_FALSE(loader_out());
     EXPECT_NE(store.find("hand"), nullptr);
@@ -151,6 +159,31 @@ TEST(MarketMachineWiring, ButtonsWithoutAKindOrAMachineAreLoggedAndIgnored) {
     press->PlayAudioForThis();
     EXPECT_TRUE(h.logged("market: BtAction on /bt_x: no bill machine"));
     EXPECT_EQ(BtAction::i, 0);
+}
+
+}  // namespace
+}  // namespace market_test
+
+namespace market_test {
+namespace {
+
+// Where the first right button stands, visit after visit: dealt afresh, so a child must look
+// at the vegetable, not at the place.
+TEST(MarketMachineSlots, TheFirstRightButtonIsDealtToDifferentSlotsOverVisits) {
+    std::set<std::string> seen;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        testing_support::StoreDriver store(seed);
+        ASSERT_TRUE(store.world().scenes().load_now("Level_Veg"));
+        store.harness().step(2);
+        store.component<SwitchObjectActive>("veg_ctrl").Swap();
+        store.harness().step();
+        const engine::Vec3 at =
+            store.object("bt_" + std::to_string(SpawnVegList::item1)).position();
+        for (int slot = 1; slot <= 6; ++slot)
+            if ((store.object("slot_" + std::to_string(slot)).position() - at).length() < 0.01f)
+                seen.insert("slot_" + std::to_string(slot));
+    }
+    EXPECT_GE(seen.size(), 3u);
 }
 
 }  // namespace
