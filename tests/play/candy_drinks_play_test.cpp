@@ -126,25 +126,48 @@ TEST(CandyAndDrinks, BothDepartmentsPlayedByTouchFillTheCartAndAreMarkedDone) {
     // ---- the candy shop
     ASSERT_TRUE(t.enter(candy_door, "Level_Candy"));
     t.h.run_seconds(1);
-    EXPECT_EQ(t.h.times_played("audio/candy/help.ogg"), 1) << "the shopkeeper says what to do";
+    EXPECT_EQ(t.h.times_played("audio/candy/tap_jar.ogg"), 1) << "the shopkeeper says what to do";
     t.expect_list_of_others(candy_door);
     int open_sets = 0;
-    for (int n = 1; n <= 4; ++n)
-        open_sets +=
-            !t.store.object("set_" + std::to_string(n)).find_child("shutter")->active_self();
-    EXPECT_EQ(open_sets, 1) << "one candy set is open today";
+    engine::Object* open = nullptr;
+    for (int n = 1; n <= 4; ++n) {
+        engine::Object& set = t.store.object("set_" + std::to_string(n));
+        if (set.find_child("shutter")->active_self()) continue;
+        ++open_sets;
+        open = &set;
+    }
+    ASSERT_EQ(open_sets, 1) << "one candy set is open today";
 
-    for (const char* pack : {"pack_1", "pack_2"}) {
-        SCOPED_TRACE(pack);
-        t.store.tap(pack);
-        auto* animator = t.store.object(pack).get_component<engine::Animator>();
+    // The left jar is tapped, then the right pack: each pack fills with its own jar's sweets.
+    const struct {
+        const char* pack;
+        int jar;  // the open set's jar on the pack's side: child 1 (left) or 3 (right)
+        bool tap_the_jar;
+    } fills[] = {{"pack_1", 1, true}, {"pack_2", 3, false}};
+    for (const auto& fill : fills) {
+        SCOPED_TRACE(fill.pack);
+        engine::Object& jar = *open->child(fill.jar);
+        ASSERT_TRUE(jar.find_child("hint")->active_self()) << "the open jar says tap me";
+        if (fill.tap_the_jar)
+            t.store.tap(jar);
+        else
+            t.store.tap(fill.pack);
+        auto* animator = t.store.object(fill.pack).get_component<engine::Animator>();
         ASSERT_TRUE(t.store.run_until(
             "the pack fills", [&] { return animator->is_in_state("done"); }, frames(8)));
-        EXPECT_TRUE(t.store.object(pack).find_child("full")->active_self());
-        EXPECT_TRUE(t.store.object(pack).find_child("check")->active_self())
+        engine::Object& full = *t.store.object(fill.pack).find_child("full");
+        EXPECT_TRUE(full.active_self());
+        const std::string candy = jar.name().substr(std::string("jar_").size());
+        EXPECT_EQ(full.get_component<engine::SpriteRenderer>()->sprite,
+                  t.h->assets().sprite("art/candy/pack_full_" + candy + ".svg"))
+            << "the pack shows the sweets that were poured";
+        EXPECT_FALSE(jar.find_child("hint")->active_self());
+        EXPECT_TRUE(t.store.object(fill.pack).find_child("check")->active_self())
             << "a check mark, not only a colour";
-        t.store.tap(pack);  // a filled pack takes no more taps
+        t.store.tap(fill.pack);  // a filled pack takes no more taps
+        t.h.run_seconds(1.5f);   // the child looks for what comes next
     }
+    EXPECT_EQ(t.h.times_played("audio/candy/other_jar.ogg"), 1) << "said after the first pack only";
     EXPECT_GE(t.h.times_played("audio/candy/pour.ogg"), 2);
     EXPECT_EQ(t.h.times_played("audio/candy/great.ogg"), 2);
     ASSERT_TRUE(t.back_on_the_floor());

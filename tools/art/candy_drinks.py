@@ -79,6 +79,17 @@ def shutter():
     svg(CA + 'shutter.svg', 380, 370, b)
 
 
+def filled_pack(bag, name, col, kind):
+    """A pack filled from one jar, and the sweet that pours from it: the pack shows what was poured."""
+    full = [P(bag, '#ffffff', O, 6)]
+    for x, y in [(70, 280), (120, 285), (170, 280), (90, 240), (150, 238), (70, 195), (120, 200), (170, 192),
+                 (95, 150), (145, 150), (120, 105)]:
+        full.append(sweet(kind, col, x, y, 0.9))
+    full += [R(30, 50, 180, 34, '#ff5fa2', 10, O, 5), R(34, 90, 14, 200, WHITE, 7, None, extra=' fill-opacity="0.5"')]
+    svg(CA + 'pack_full_' + name + '.svg', 240, 340, full)
+    svg(CA + 'bit_' + name + '.svg', 80, 80, [sweet(kind, col, 40, 40, 0.9)])
+
+
 def packs():
     bag = 'M 40 70 L 200 70 L 220 300 Q 220 320 200 320 L 40 320 Q 20 320 20 300 Z'
     empty = [P(bag, '#ffffff', O, 6), R(30, 50, 180, 34, '#ff5fa2', 10, O, 5),
@@ -92,6 +103,9 @@ def packs():
         full.append(sweet(k, c, x, y, 0.9))
     full += [R(30, 50, 180, 34, '#ff5fa2', 10, O, 5), R(34, 90, 14, 200, WHITE, 7, None, extra=' fill-opacity="0.5"')]
     svg(CA + 'pack_full.svg', 240, 340, full)
+    for candy_set in CANDY_SETS:
+        for name, col, kind in candy_set:
+            filled_pack(bag, name, col, kind)
     svg(CA + 'bow.svg', 200, 120, [P('M 100 60 L 20 20 L 20 100 Z', '#ff4f8b', O, 5), P('M 100 60 L 180 20 L 180 100 Z', '#ff4f8b', O, 5),
                                    C(100, 60, 20, '#ffd23f', O, 5)])
     svg(CA + 'candy_bit.svg', 40, 40, [C(20, 20, 15, '#ff4f8b', O, 3), C(15, 14, 4, WHITE, None, extra=SHINE)])

@@ -83,15 +83,13 @@ PACKS = [(0.9, -2.55), (3.5, -2.55)]  # above the floor a 21:9 phone crops
 COMPARTMENTS = [(-1.5, 2.85), (1.4, 2.85), (-1.5, 0.5), (1.4, 0.5)]
 
 write("anim/candy_pack.json", {
-    "comment": "A candy pack: its hint bobs until it is tapped; then the sweets pour, the pack fills, its check mark "
+    "comment": "A candy pack: it waits for its jar (or itself) to be tapped; then the sweets pour, the pack fills, its check mark "
                "sparkles, the bow pops up and the pack reports to the shop's counter.",
     "parameters": {"fill": False}, "default_state": "idle",
     "states": [
-        {"name": "idle", "duration": 1.2, "loop": True,
-         "tracks": [{"target": "arrow", "property": "position", "keys": [key(0, [0, 2.25]), key(0.6, [0, 2.55]), key(1.2, [0, 2.25])]}]},
+        {"name": "idle", "duration": 1.2, "loop": True},
         {"name": "pour", "duration": 0.4,
          "tracks": [{"target": "pour", "property": "active", "keys": [key(0, True)]},
-                    {"target": "arrow", "property": "active", "keys": [key(0, False)]},
                     {"component": "BoxCollider2D", "property": "enabled", "keys": [key(0, False)]}],
          "events": [ev(0, "BTN_Blink"), ev(0, "FallingSound"), ev(0.1, "Effect_Start")]},
         {"name": "filling", "duration": 3.6,
@@ -129,20 +127,35 @@ write("anim/candy_keeper.json", {
                     {"from": "any", "to": "happy", "when": {"Effect_Start": True}},
                     {"from": "happy", "to": "idle", "when": {"Effect_Start": False}}]})
 
+write("anim/candy_hint.json", {
+    "comment": "The arrow over an open jar: it bobs, to say tap me.",
+    "default_state": "bob",
+    "states": [{"name": "bob", "duration": 1.2, "loop": True,
+                "tracks": [{"property": "position", "keys": [key(0, [0, 2.2]), key(0.6, [0, 2.55]), key(1.2, [0, 2.2])]}]}]})
+
 closing_anim("candy_finish", 0.55, [ev(0.1, "partyFX"), ev(0.3, "ScrollThePopUp")])
 
 
+def jar_path(n, candy):
+    return "/shelf/set_%d/jar_%s" % (n + 1, candy)
+
+
 def candy_pack(i, x, y):
+    """Pack 1 takes the sweets of the left jar of the open set, pack 2 those of the right one."""
     path = "/packs/pack_%d" % (i + 1)
+    side = [pair[i] for pair in CANDY_SETS]
     return obj("pack_%d" % (i + 1), [x, y], scale=0.9, comps=[
         sr(CA + "pack_empty.svg", "Goods", 1), {"type": "BoxCollider2D", "size": [2.6, 3.6]},
         {"type": "AnimatorSeqBoolController", "PathToActivate": "fill", "animator": path},
-        {"type": "TapTrigger", "on_tap": [call(path, "AnimatorSeqBoolController", "SetOnlyOnePathActive", True)]},
-        anim("candy_pack"), aud(CS + "help.ogg"),
+        {"type": "CandyPackFill", "jars": [jar_path(n, c) for n, c in enumerate(side)],
+         "fullPictures": [CA + "pack_full_%s.svg" % c for c in side], "sweets": [CA + "bit_%s.svg" % c for c in side],
+         "full": path + "/full", "pour": path + "/pour", "fill": path, "nextVoice": "/sounds/aud_other_jar"},
+        {"type": "TapTrigger", "on_tap": [call(path, "CandyPackFill", "Pour")]},
+        anim("candy_pack"), aud(CS + "tap_jar.ogg"),
         {"type": "Candy_", "Filled_Pack1": path + "/full", "Panel": path + "/label", "particle1": path + "/pour",
          "Char": "/shopkeeper", "panel": "/shopkeeper/heart"},
         {"type": "Candy_P1_Animation", "Char": "/shopkeeper", "panel": "/shopkeeper/heart", "panel2": path + "/ring",
-         "Check_Mark1": path + "/check", "Selected_Item": path + "/bow", "Selected_Mark3": path + "/arrow",
+         "Check_Mark1": path + "/check", "Selected_Item": path + "/bow", "Selected_Mark3": path + "/ring",
          "Selected_Mark4": path + "/ring", "Check_Mark1_Effect": path + "/check", "scw2": "/candy_ctrl"},
         {"type": "IntroSound", "Falling1": "/sounds/aud_pour", "Effect": "/sounds/aud_sparkle",
          "particle": "/sounds/aud_sparkle", "DragSound2": "/sounds/aud_pour", "GreatSnd": "/sounds/aud_great"}],
@@ -153,9 +166,16 @@ def candy_pack(i, x, y):
                       {"type": "ParticleSystem", "sprite": CA + "candy_bit.svg", "count": 30, "lifetime": 0.9, "speed": 3,
                        "spread": 25, "direction": 270, "gravity": 4, "size": 0.5, "loop": True, "play_on_awake": True,
                        "sorting_order": 4}]),
-                  obj("arrow", [0, 2.25], scale=0.9, comps=[sr(CA + "arrow_down.svg", "Effects", 1)]),
                   obj("check", [0.9, -1.2], active=False, scale=0.9, comps=[sr("art/ui/tick.svg", "Effects", 2), anim("candy_check")]),
                   obj("bow", [0, 1.6], active=False, scale=1.1, comps=[sr(CA + "bow.svg", "Effects", 3)])])
+
+
+def jar(candy, x, pack):
+    """An open jar pours into its pack when tapped; its arrow says so until then."""
+    return obj("jar_" + candy, [x, 0.05], active=False, scale=1.1, comps=[
+        sr(CA + "jar_%s.svg" % candy, "Shelf", 1), {"type": "BoxCollider2D"},
+        {"type": "TapTrigger", "on_tap": [call(pack, "CandyPackFill", "Pour")]}],
+        children=[obj("hint", [0, 2.2], scale=0.7, comps=[sr(CA + "arrow_down.svg", "Effects", 1), anim("candy_hint")])])
 
 
 def candy_scene():
@@ -166,20 +186,20 @@ def candy_scene():
         sets.append([base + "/jar_" + left, base + "/shutter", base + "/jar_" + right])
         shelf.append(obj("set_%d" % (n + 1), [x, y], scale=0.6, children=[
             obj("frame", comps=[sr(CA + "compartment.svg", "Shelf", 0)]),
-            obj("jar_" + left, [-0.85, 0.05], active=False, scale=1.1, comps=[sr(CA + "jar_%s.svg" % left, "Shelf", 1)]),
+            jar(left, -0.85, "/packs/pack_1"),
             obj("shutter", [0, 0.05], comps=[sr(CA + "shutter.svg", "Shelf", 3)]),
-            obj("jar_" + right, [0.85, 0.05], active=False, scale=1.1, comps=[sr(CA + "jar_%s.svg" % right, "Shelf", 1)])]))
+            jar(right, 0.85, "/packs/pack_2")]))
     objects.append(obj("shelf", comment="Four candy sets; the draw opens one: its jars show and its shutter rolls away.",
                        children=shelf))
     objects.append(obj("shopkeeper", [5.3, -0.4], scale=0.85, comps=[
-        sr(CA + "shopkeeper.svg", "Shelf", 2), anim("candy_keeper"), aud(CS + "help.ogg"),
+        sr(CA + "shopkeeper.svg", "Shelf", 2), anim("candy_keeper"), aud(CS + "tap_jar.ogg"),
         {"type": "IntroSound"}],
         children=[obj("heart", [1.3, 2.2], active=False, scale=0.9, comps=[sr(CA + "heart_bubble.svg", "Effects", 0)])]))
     objects.append(obj("packs", children=[candy_pack(i, x, y) for i, (x, y) in enumerate(PACKS)]))
     objects.append(obj("sounds", children=[
         obj("aud_pour", comps=[aud(CS + "pour.ogg")]), obj("aud_sparkle", comps=[aud(CS + "sparkle.ogg")]),
         obj("aud_great", comps=[aud(CS + "great.ogg")]), obj("Blink_Sound", comps=[aud("audio/floor/btn_press.ogg")]),
-        obj("aud_pack", comps=[aud(CS + "pour.ogg")]), obj("Confittysnd", comps=[aud("audio/shelf/party.ogg")]),
+        obj("aud_pack", comps=[aud(CS + "pour.ogg")]), obj("aud_other_jar", comps=[aud(CS + "other_jar.ogg")]), obj("Confittysnd", comps=[aud("audio/shelf/party.ogg")]),
         obj("Clapsnd", comps=[aud("audio/checkout/claps.ogg")]), obj("WinWin", comps=[aud("audio/shelf/cheer.ogg")])]))
     objects.append(confetti("Particle System_2", [1.6, -5.2], 90))
     objects.append(obj("list_board", template="templates/department/list_board_0.json"))
