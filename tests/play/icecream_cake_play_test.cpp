@@ -133,7 +133,8 @@ Good make_an_ice_cream(Child& c) {
     return {packed, c.clip_of("aud_pack")};
 }
 
-// Sponge 2, cream 1, topping 3 with its ring, box 1.
+// Sponge 2 dragged onto the stand, cream 1 tapped, topping 3 with its ring dragged (after a
+// drag that misses the stand and glides back), box 1 tapped.
 Good make_a_cake(Child& c) {
     SCOPED_TRACE("cake");
     struct Step {
@@ -141,17 +142,31 @@ Good make_a_cake(Child& c) {
         const char* voice;
         const char* layer;
         const char* sprite;
+        bool dragged;
     };
-    const Step steps[] = {{"bases_2", "pick_cake", "/cake/base_step/layer", "base_02"},
-                          {"creams_1", "pick_cream", "/cake/cream_step/layer", "cream_01"},
-                          {"toppings_3", "pick_topping", "/cake/topping_step/layer", "topping_03"},
-                          {"boxes_1", "pick_box", "/pack_step/box", "packing_01"}};
+    const Step steps[] = {
+        {"bases_2", "pick_cake", "/cake/base_step/layer", "base_02", true},
+        {"creams_1", "pick_cream", "/cake/cream_step/layer", "cream_01", false},
+        {"toppings_3", "pick_topping", "/cake/topping_step/layer", "topping_03", true},
+        {"boxes_1", "pick_box", "/pack_step/box", "packing_01", false}};
     const Good good{nullptr, c.clip_of("aud_pack")};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.choice);
         c.h().run_seconds(1.4f);  // the shelf slides in with the step's choices
         EXPECT_EQ(c.h().times_played(std::string("audio/cake/") + s.voice + ".ogg"), 1);
-        c.tap(s.choice);
+        EXPECT_TRUE(c.object("drag_hint").active_self()) << "a hand shows where the choices go";
+        if (std::string(s.choice) == "toppings_3") {
+            const engine::Vec3 home = c.object(s.choice).position();
+            c.drag(s.choice, "list_frame");
+            c.h().run_seconds(1);
+            EXPECT_LT((c.object(s.choice).position() - home).length(), 0.01f) << "it glides back";
+            EXPECT_FALSE(c.object("topping_step").find_child("layer")->active_self())
+                << "a drop beside the stand places nothing";
+        }
+        if (s.dragged)
+            c.drag(s.choice, "stand");
+        else
+            c.tap(s.choice);
         c.h().step(2);
         const std::string path = s.layer;
         engine::Object* root = c.find(path.substr(1, path.find('/', 1) - 1));
@@ -213,7 +228,9 @@ TEST(IceCreamCakePlay, AnIceCreamAndACakeFromTheFloorEndInTheCart) {
     ASSERT_EQ(c.trip().cart_item.size(), 2u) << "the cake is not in the cart as it is packed";
     c.h().run_seconds(1);
     EXPECT_EQ(c.find("shelf"), nullptr) << "the shelf stays after packing";
-    ASSERT_TRUE(c.back_on_the_floor(8));
+    // The packed cake, tapped, takes the child on at once.
+    c.tap("box");
+    ASSERT_TRUE(c.back_on_the_floor(1));
     const CartItem& cake_item = c.trip().cart_item[1];
     EXPECT_EQ(cake_item.img, box.sprite);
     EXPECT_FLOAT_EQ(cake_item.size, 0.5f);

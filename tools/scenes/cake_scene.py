@@ -31,11 +31,13 @@ def group(name, voice, pictures, taps):
         kids.append(obj(f"{name}_{i}", [round(x, 2), 0.95], scale=0.42, comps=[
             sr(picture, "Goods", 2), {"type": "BoxCollider2D"},
             {"type": "TapTrigger", "on_tap": [call("/aud_tap", "AudioSource", "play"),
+                                              switch("deactivate", "/drag_hint"),
                                               call(f"/shelf/{name}", "AudioSource", "stop"),
                                               call(f"/shelf/{name}", "CakeScaleAfterSometimeCoreControl",
                                                    "TurnOffTheCoreControl")] + on_tap},
             {"type": "ScaleAfterSomeSec", "speed": 1.2, "audioSource": "/aud_hint",
-             "audioClip": ["audio/shelf/blink.ogg"]}]))
+             "audioClip": ["audio/shelf/blink.ogg"]},
+            {"type": "CakeLayerDrag", "dropZone": "/drop_zone"}]))
     return obj(name, active=False, comps=[
         {"type": "CakeScaleAfterSometimeCoreControl"},
         {"type": "AudioSource", "clip": f"audio/cake/{voice}.ogg", "play_on_awake": True}], children=kids)
@@ -77,12 +79,19 @@ objects = [
             step("topping_step", [layer("layer", "SelectTheCakeTopping", 3),
                                   layer("rounds", "SelectTheCakeToppingRounds", 4)]),
         ]),
+    obj("drop_zone", [XC - 0.65, -0.25], comment="Where a choice dragged from the shelf counts as put on the cake: the stand and well around it.",
+        comps=[{"type": "BoxCollider2D", "size": [5.3, 7.5], "is_trigger": True}]),
+    obj("drag_hint", SHELF, active=False, scale=0.7, comment="A hand that shows, as each set of choices slides in, that a choice goes onto the stand.",
+        comps=[sr("art/checkout/hand.svg", "Effects", 12), {"type": "Animator", "controller": "anim/cake_drag_hint.json"}]),
     obj("pack_step", CAKE, scale=0.85, comps=[{"type": "SetCake"}], children=[
         obj("box", active=False, scale=round(1 / PACK_ART, 4), comment="The packed cake: the picture that goes into the cart.", comps=[
             sr(None, "Goods", 10),
             {"type": "SelectTheCakePacking", "game": ["/cake", "/shelf"], "obj": "/pack_step/bow_sparkle",
              "LevelName": "cake", "loaderObject": "/loader_screen"},
             {"type": "CakePackingSetSomethingOnAT", "PartyEffObj": "/pack_step/party_fx"},
+            # A tap on the packed cake takes it to the cart at once, for a child who will not wait
+            # for the way back (the cake is in the cart from the moment it is packed).
+            {"type": "BoxCollider2D"}, {"type": "CakeScene", "num": 2},
             {"type": "Animator", "controller": "anim/cake_pack.json"}]),
         obj("bow_sparkle", [0, 1.6], active=False, comps=[
             {"type": "ParticleSystem", "sprite": "art/fx/star.svg", "color": "#ffd84a", "count": 16, "lifetime": 1,
@@ -95,6 +104,7 @@ objects = [
         {"type": "ChangeItems", "gameObj": ["/shelf/bases", "/shelf/creams", "/shelf/toppings", "/shelf/boxes"],
          "anim": "/shelf"},
         {"type": "Animator", "controller": "anim/cake_shelf.json"},
+        {"type": "NewBehaviourScript", "obj1": "/drag_hint"},
     ], children=[obj("board", [0, 0], comps=[sr("art/cake/shelf.svg", "Shelf", 0)])] + groups),
     obj("sign", comps=[{"type": "Canvas", "reference_resolution": [1024, 768], "match": 1, "sorting_order": 4}],
         children=[obj("cake_sign", comps=[
@@ -128,11 +138,19 @@ write("cake_shelf", {
         {"name": "ShelfMove1", "duration": 0.6,
          "comment": "Slides in with the next choices (shown as it starts, the ones before put away).",
          "tracks": [{"property": "position", "keys": [k(0, [out_x, SHELF[1]]), k(0.6, SHELF)]}],
-         "events": [{"time": 0, "operation": "SetGameObjActive"}, {"time": 0, "operation": "DisablePrev"}]},
+         "events": [{"time": 0, "operation": "SetGameObjActive"}, {"time": 0, "operation": "DisablePrev"},
+                    {"time": 0.6, "operation": "SetTrue"}]},
         {"name": "ShelfMove2", "duration": 0.6,
          "tracks": [{"property": "position", "keys": [k(0, SHELF), k(0.6, [out_x, SHELF[1]])]}]},
     ],
     "transitions": [{"from": "ShelfMove2", "to": "ShelfMove1"}],
+})
+hand_from, hand_to = [SHELF[0] - 0.9 + 0.3, SHELF[1] + 0.4], [CAKE[0] + 0.3, CAKE[1] - 0.3]
+write("cake_drag_hint", {
+    "comment": "Shown as each set of choices slides in, until one is picked: the hand slides from the shelf to the stand.",
+    "default_state": "show",
+    "states": [{"name": "show", "duration": 1.8, "loop": True,
+                "tracks": [{"property": "position", "keys": [k(0, hand_from), k(0.3, hand_from), k(1.3, hand_to), k(1.8, hand_to)]}]}],
 })
 write("cake_pack", {
     "default_state": "pop",
