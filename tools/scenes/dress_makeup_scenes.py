@@ -306,13 +306,13 @@ def swatch(area, k, side):
                      call("/aud_colour", "AudioSource", "play")))
 
 
-# The side each row of a paired area colours: its picture stands above the row, and the rows
-# lie under the doll's own two halves, so a row is seen to belong to the side above it.
+# The side each row of a paired area colours: its picture stands above the row, and the left
+# row lies left of the doll's middle, the right one right of it (clear of the list board).
 SIDE_PICTURES = {"cheeks": ("art/makeup/doll_cheek.svg", "art/makeup/doll_cheek.svg"),
                  "lashes": ("art/makeup/doll_lash_left.svg", "art/makeup/doll_lash_right.svg")}
 LIPS_ROW = [-0.85, 0.1, 1.05, 2.0]
-LEFT_ROW = [-3.05, -2.1, -1.15, -0.2]
-RIGHT_ROW = [0.8, 1.75, 2.7, 3.65]
+LEFT_ROW = [-2.35, -1.4, -0.45, 0.5]
+RIGHT_ROW = [1.75, 2.7, 3.65, 4.6]
 
 
 def palette(area, done_mark):
@@ -325,8 +325,8 @@ def palette(area, done_mark):
             kids.append(s)
         if area != "lips":
             picture = SIDE_PICTURES[area][0 if side == "L" else 1]
-            colour = "#5a3a2a" if area == "lashes" else "#f7b7b7"
-            kids.append(obj(f"side_{side}", [CX + sum(xs) / 4, -3.2], scale=0.55,
+            colour = "#5a3a2a" if area == "lashes" else "#f46f8c"
+            kids.append(obj(f"side_{side}", [CX + sum(xs) / 4, -3.2], scale=0.7,
                             comps=[sr(picture, "Front", 2, material_color=colour)]))
     if area == "lips":
         kids.append(obj("col_default", [CX + 3.3, -4.0], scale=0.62,
@@ -412,7 +412,7 @@ def makeup_scene():
     objects.append(obj("palette", comps=[{"type": "Animator", "controller": "anim/makeup_palette.json"}],
                        children=[palette(a, done) for a, _, _, _, done in AREAS]))
 
-    objects.append(own_task_list("art/makeup/makeup_bag_cart.svg"))
+    objects.append(own_task_list("art/makeup/makeup_bag.svg"))
     objects.append(obj("list_ctrl", comps=[{"type": "PopUpPanelAddTheList", "LevelName": "COSMETICS_cabin-01"},
                                            {"type": "SetObjOFF_Awake", "obj": [LIST_TICK]}]))
 
