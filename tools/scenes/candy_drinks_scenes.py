@@ -131,7 +131,7 @@ write("anim/candy_hint.json", {
     "comment": "The arrow over an open jar: it bobs, to say tap me.",
     "default_state": "bob",
     "states": [{"name": "bob", "duration": 1.2, "loop": True,
-                "tracks": [{"property": "position", "keys": [key(0, [0, 2.2]), key(0.6, [0, 2.55]), key(1.2, [0, 2.2])]}]}]})
+                "tracks": [{"property": "position", "keys": [key(0, [0, 1.45]), key(0.6, [0, 1.75]), key(1.2, [0, 1.45])]}]}]})
 
 closing_anim("candy_finish", 0.55, [ev(0.1, "partyFX"), ev(0.3, "ScrollThePopUp")])
 
@@ -175,7 +175,7 @@ def jar(candy, x, pack):
     return obj("jar_" + candy, [x, 0.05], active=False, scale=1.1, comps=[
         sr(CA + "jar_%s.svg" % candy, "Shelf", 1), {"type": "BoxCollider2D"},
         {"type": "TapTrigger", "on_tap": [call(pack, "CandyPackFill", "Pour")]}],
-        children=[obj("hint", [0, 2.2], scale=0.7, comps=[sr(CA + "arrow_down.svg", "Effects", 1), anim("candy_hint")])])
+        children=[obj("hint", [0, 1.45], scale=0.55, comps=[sr(CA + "arrow_down.svg", "Effects", 1), anim("candy_hint")])])
 
 
 def candy_scene():
