@@ -3,12 +3,14 @@
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 
 ENGINE_REGISTER(CakeLayerDrag)
 
 namespace {
 // A press that moves less than this (pixels) is a tap, left to the tap raycaster.
 constexpr float tap_slop = 18;
+constexpr int lift = 10;
 }  // namespace
 
 void CakeLayerDrag::describe(engine::ClassBuilder<CakeLayerDrag>& c) {
@@ -19,6 +21,7 @@ void CakeLayerDrag::describe(engine::ClassBuilder<CakeLayerDrag>& c) {
 void CakeLayerDrag::start() {
     collider_ = object().get_component<engine::Collider2D>();
     trigger_ = object().get_component<engine::TapTrigger>();
+    renderer_ = object().get_component<engine::SpriteRenderer>();
     home_ = object().transform.position.xy();
 }
 
@@ -36,6 +39,8 @@ void CakeLayerDrag::update() {
         gliding_ = false;
         // Its release is handled here: the raycaster must not read it as a tap as well.
         if (trigger_) trigger_->set_enabled(false);
+        // Over its neighbours on the shelf while it follows the finger.
+        if (renderer_) renderer_->sorting_order += lift;
     }
     if (dragging_ && g.held()) follow(input.screen_to_world(g.position()));
     if (pressed_ && g.went_up()) {
@@ -58,6 +63,7 @@ void CakeLayerDrag::follow(engine::Vec2 finger) {
 
 void CakeLayerDrag::release(engine::Vec2 finger, bool cancelled) {
     const bool on_the_stand = !cancelled && dropZone && dropZone->bounds().contains(finger);
+    if (renderer_) renderer_->sorting_order -= lift;
     if (trigger_) {
         trigger_->set_enabled(true);
         if (on_the_stand) trigger_->tap();

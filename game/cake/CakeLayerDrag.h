@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/tap_trigger.h"
+#include "engine/render/sprite_renderer.h"
 
 class CakeLayerDrag : public engine::Component {
     ENGINE_CLASS(CakeLayerDrag)
@@ -21,8 +22,9 @@ class CakeLayerDrag : public engine::Component {
     void release(engine::Vec2 finger, bool cancelled);
     engine::Ref<engine::Collider2D> collider_;
     engine::Ref<engine::TapTrigger> trigger_;
-    engine::Vec2 home_;   // its place on the shelf, local to its parent
-    engine::Vec2 grip_;   // the finger's offset from its centre, in world units
+    engine::Ref<engine::SpriteRenderer> renderer_;
+    engine::Vec2 home_;  // its place on the shelf, local to its parent
+    engine::Vec2 grip_;  // the finger's offset from its centre, in world units
     bool pressed_ = false;
     bool dragging_ = false;
     bool gliding_ = false;
