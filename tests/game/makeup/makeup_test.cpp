@@ -137,6 +137,11 @@ TEST(MakeupSteps, ThreeAreasEndTheDepartmentOnceWithOneGoodAndTheWayBack) {
         SCOPED_TRACE("limit " + std::to_string(limit));
         MakeupScene s;
         s.component<SceneChangeWait>("makeup_ctrl").limit = limit;
+        const engine::Object* own_row = s.object("row_0").find_child("item");
+        EXPECT_EQ(own_row->get_component<engine::SpriteRenderer>()->sprite,
+                  s.world().assets().sprite("art/makeup/makeup_bag.svg"))
+            << "the list shows the make-up's own task";
+        EXPECT_FALSE(s.object("tick_0").active_self());
         for (const char* area : {"lips", "cheeks", "lashes"}) {
             const std::string tool = std::string(area) == "lips"     ? "tool_lipstick"
                                      : std::string(area) == "cheeks" ? "tool_blush"
@@ -156,6 +161,7 @@ TEST(MakeupSteps, ThreeAreasEndTheDepartmentOnceWithOneGoodAndTheWayBack) {
         EXPECT_TRUE(s.trip().lvl_details[0].finish);
         s.harness().run_seconds(1);
         EXPECT_TRUE(s.object("Tic").active_self());
+        EXPECT_TRUE(s.object("tick_0").active_self()) << "the list ticks the make-up";
         EXPECT_EQ(s.harness().times_played("audio/shelf/party.ogg"), 1);
         ASSERT_TRUE(s.run_until(
             "the exit loader shows",
