@@ -3,6 +3,7 @@
 content/anim/makeup_*.json). The department list and the exit loader follow the toys scene's
 frame. Edit here and run again."""
 import json, os
+from scene_objects import CONFETTI_COLOURS
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 # The dress package is drawn this many times larger so that the cart, which shows it at 0.13,
@@ -94,9 +95,10 @@ def camera(x, background):
                set={"CameraScript_ScreenRatio_Height": {"BG_as_Camera_Refrence": background}})
 
 
-def confetti(name, x, direction, spread=40):
+def confetti(name, x, direction, spread=40, colours=None):
+    extra = {"colors": colours} if colours else {}
     return obj(name, [x, -5.2], comps=[{
-        "type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "count": 60, "lifetime": 2.2,
+        "type": "ParticleSystem", "sprite": "art/fx/confetti.svg", **extra, "count": 60, "lifetime": 2.2,
         "speed": 9, "spread": spread, "direction": direction, "gravity": 6, "size": 1.2,
         "sorting_order": 20}])
 
@@ -219,6 +221,8 @@ AREAS = [  # palette, tool, choice handler, voice, done mark handler
     ("lashes", "tool_mascara", "TouchEyelash_Exp", "each_eye", "Hair3_ok"),
 ]
 NEXT_VOICE = {"lips": "next_lipstick", "cheeks": "next_blush", "lashes": "next_mascara"}
+# The pointer stands left of its make-up, clear of it: the mascara lies long.
+POINTER_X = {"lips": -1.35, "cheeks": -1.35, "lashes": -1.8}
 MAKEUP = "/makeup_ctrl"
 
 
@@ -272,7 +276,8 @@ def makeup_anims():
          "tracks": [track("scale", [key(0, [0.8, 0.8]), key(0.6, [0.95, 0.95]), key(1.2, [0.8, 0.8])])]}]})
     # The pointer at the next make-up: it names it once the praise of the last step is over,
     # then nudges towards it.
-    nudge = [track("position", [key(0, [-1.35, 0]), key(0.4, [-1.05, 0]), key(0.8, [-1.35, 0])])]
+    # (The nudge is a scale pulse, so one controller serves pointers at any distance.)
+    nudge = [track("scale", [key(0, [1, 1]), key(0.4, [1.2, 1.2]), key(0.8, [1, 1])])]
     write_json("anim/makeup_pointer.json", {"default_state": "appear", "states": [
         {"name": "appear", "duration": 0.8, "tracks": nudge,
          "events": [{"time": 0, "operation": "PlayAudioDelayed", "argument": 0.9}]},
@@ -392,7 +397,7 @@ def makeup_scene():
         tools.append(obj(tool, at, scale=0.8, comps=comps + tap(*binds), children=[
             obj(f"done_{area}", [0.6, -0.55], scale=0.7, active=False,
                 comps=[sr("art/ui/check_mark.svg", "Goods", 6)]),
-            obj(f"next_{area}", [-1.35, 0], active=False,
+            obj(f"next_{area}", [POINTER_X[area], 0], active=False,
                 comment="Points at this make-up once another step is done and this one is still to do.",
                 comps=[sr("art/ui/arrow_right.svg", "Effects", 3),
                        {"type": "Animator", "controller": "anim/makeup_pointer.json"},
@@ -426,7 +431,7 @@ def makeup_scene():
                 audio("aud_colour", "audio/shelf/blink.ogg"),
                 audio("aud_pack", "audio/makeup/wow.ogg"),
                 audio("aud_intro", "audio/makeup/intro.ogg", play_on_awake=True)]
-    fx = confetti("PartyFx", CX, 90, 70)
+    fx = confetti("PartyFx", CX, 90, 70, CONFETTI_COLOURS)
     tick_path = LIST_TICK
     finish = obj("finish", active=False, comment="Shown by the counter at its limit: the closing and the way back.",
                  comps=[{"type": "Animator", "controller": "anim/makeup_finish.json"},
