@@ -20,6 +20,11 @@ SHELF_SCALE = 0.75
 PACK_ART = 1.6
 
 
+# A choice dropped here is put on the cake: from well left of the stand up to half a choice
+# short of the shelf's first choice, so the zone never lies under a choice.
+ZONE_LEFT = CAKE[0] - 2.5
+ZONE_RIGHT = SHELF[0] + (-2.7 - 0.6) * SHELF_SCALE
+
 switch = lambda op, path: call("/cake", "ObjectSwitch", op, path)
 
 
@@ -79,8 +84,9 @@ objects = [
             step("topping_step", [layer("layer", "SelectTheCakeTopping", 3),
                                   layer("rounds", "SelectTheCakeToppingRounds", 4)]),
         ]),
-    obj("drop_zone", [XC - 0.65, -0.25], comment="Where a choice dragged from the shelf counts as put on the cake: the stand and well around it.",
-        comps=[{"type": "BoxCollider2D", "size": [5.3, 7.5], "is_trigger": True}]),
+    obj("drop_zone", [round((ZONE_LEFT + ZONE_RIGHT) / 2, 3), -0.25],
+        comment="Where a choice dragged from the shelf counts as put on the cake: the stand and well around it, short of the shelf.",
+        comps=[{"type": "BoxCollider2D", "size": [round(ZONE_RIGHT - ZONE_LEFT, 3), 7.5], "is_trigger": True}]),
     obj("drag_hint", SHELF, active=False, scale=0.7, comment="A hand that shows, as each set of choices slides in, that a choice goes onto the stand.",
         comps=[sr("art/checkout/hand.svg", "Effects", 12), {"type": "Animator", "controller": "anim/cake_drag_hint.json"}]),
     obj("pack_step", CAKE, scale=0.85, comps=[{"type": "SetCake"}], children=[
