@@ -12,6 +12,10 @@ void CandyPackFill::describe(engine::ClassBuilder<CandyPackFill>& c) {
     c.field("full", &CandyPackFill::full);
     c.field("pour", &CandyPackFill::pour);
     c.field("fill", &CandyPackFill::fill);
+    c.field("goodPictures", &CandyPackFill::goodPictures);
+    c.field("cartPictures", &CandyPackFill::cartPictures);
+    c.field("good", &CandyPackFill::good);
+    c.field("counter", &CandyPackFill::counter);
     c.field("nextVoice", &CandyPackFill::nextVoice);
     c.field("nextVoiceDelay", &CandyPackFill::nextVoiceDelay);
     c.operation("Pour", &CandyPackFill::Pour);
@@ -29,6 +33,8 @@ void CandyPackFill::Pour() {
     poured_ = true;
     if (open < fullPictures.size() && full) full->sprite = fullPictures[open];
     if (open < sweets.size() && pour) pour->sprite = sweets[open];
+    if (open < goodPictures.size() && good) good->sprite = goodPictures[open];
+    if (open < cartPictures.size() && counter) counter->sprCandy = cartPictures[open];
     // The jar's own hint has done its job.
     if (engine::Object* hint = jars[open]->find_child("hint")) hint->set_active(false);
     if (fill) fill->SetOnlyOnePathActive(true);

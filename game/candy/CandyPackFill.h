@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
 #include "game/common/AnimatorSeqBoolController.h"
+#include "game/counters/SCW_Candy.h"
 
 class CandyPackFill : public engine::Component {
     ENGINE_CLASS(CandyPackFill)
@@ -23,6 +24,12 @@ class CandyPackFill : public engine::Component {
     engine::Ref<engine::SpriteRenderer> full;     // the filled pack's picture
     engine::Ref<engine::ParticleSystem> pour;     // the sweets falling into the pack
     engine::Ref<AnimatorSeqBoolController> fill;  // starts the pack's filling animation
+    // Per candy set as well: the shop's bag shown at the end and the one that goes into the
+    // cart, so both hold the sweets that were poured.
+    std::vector<const engine::Sprite*> goodPictures;
+    std::vector<const engine::Sprite*> cartPictures;
+    engine::Ref<engine::SpriteRenderer> good;
+    engine::Ref<SCW_Candy> counter;
     // Said once the pack is full while another pack still waits (after the praise).
     engine::Ref<engine::AudioSource> nextVoice;
     float nextVoiceDelay = 5;

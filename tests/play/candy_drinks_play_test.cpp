@@ -137,6 +137,7 @@ TEST(CandyAndDrinks, BothDepartmentsPlayedByTouchFillTheCartAndAreMarkedDone) {
         open = &set;
     }
     ASSERT_EQ(open_sets, 1) << "one candy set is open today";
+    const std::string open_set = open->name().substr(std::string("set_").size());
 
     // The left jar is tapped, then the right pack: each pack fills with its own jar's sweets.
     const struct {
@@ -175,7 +176,9 @@ TEST(CandyAndDrinks, BothDepartmentsPlayedByTouchFillTheCartAndAreMarkedDone) {
     {
         const std::vector<CartItem>& cart = t.trip().cart_item;
         ASSERT_EQ(cart.size(), 1u);
-        EXPECT_EQ(cart[0].img, t.h->assets().sprite("art/candy/candy_bag_cart.svg"));
+        // The bag of the open set: it holds the sweets that were poured.
+        EXPECT_EQ(cart[0].img,
+                  t.h->assets().sprite("art/candy/candy_bag_cart_" + open_set + ".svg"));
         EXPECT_FLOAT_EQ(cart[0].size, 0.15f);
         EXPECT_EQ(cart[0].aud, t.h->assets().clip("audio/candy/pour.ogg"));
     }

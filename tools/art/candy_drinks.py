@@ -120,6 +120,14 @@ def packs():
     # The cart shows the bag at 0.15: this copy's larger document brings it to the other goods'
     # size at the counter (a tap target of about a tenth of the screen's height).
     svg(CA + 'candy_bag_cart.svg', 460, 600, cart, scale=3.6)
+    # The bag of each candy set, holding the sweets of its two jars: what the child poured.
+    for n, ((_, lcol, lkind), (_, rcol, rkind)) in enumerate(CANDY_SETS, start=1):
+        bag = cart[:3]
+        for x, y, c, k in [(140, 300, lcol, lkind), (240, 280, rcol, rkind), (330, 320, lcol, lkind),
+                           (180, 430, rcol, rkind), (290, 440, lcol, lkind)]:
+            bag.append(sweet(k, c, x, y, 2.2))
+        svg(CA + 'candy_bag_%d.svg' % n, 460, 600, bag)
+        svg(CA + 'candy_bag_cart_%d.svg' % n, 460, 600, bag, scale=3.6)
 
 
 def shopkeeper():
