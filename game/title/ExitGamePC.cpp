@@ -1,8 +1,10 @@
 #include "game/title/ExitGamePC.h"
 
 #include "engine/core/describe.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
+#include "game/title/Parentalgate.h"
 
 ENGINE_REGISTER(ExitGamePC)
 
@@ -11,7 +13,13 @@ void ExitGamePC::describe(engine::ClassBuilder<ExitGamePC>& c) {
 }
 
 void ExitGamePC::update() {
-    if (world().input().key_went_down(engine::Key::escape)) BTEXIT();
+    if (!world().input().key_went_down(engine::Key::escape)) return;
+    Parentalgate* gate = world().find_component<Parentalgate>(true);
+    if (!gate) {
+        world().log().write("ExitGamePC: Escape ignored: this scene has no parental gate");
+        return;
+    }
+    gate->open_for([this] { BTEXIT(); });
 }
 
 void ExitGamePC::BTEXIT() {

@@ -1,6 +1,7 @@
 #pragma once
-// Quitting on a desktop: the Escape key, or a button in the grown-ups' panel. A phone's back
-// key does not quit: a child reaches it.
+// Quitting on a desktop: a button in the grown-ups' panel (behind the parental gate), or the
+// Escape key, which shows the scene's gate first and quits once it is answered: a child
+// reaches a keyboard too. A phone's back key does nothing here.
 #include "engine/core/component.h"
 
 class ExitGamePC : public engine::Component {

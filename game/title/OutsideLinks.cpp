@@ -1,11 +1,31 @@
 #include "game/title/OutsideLinks.h"
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "game/title/Parentalgate.h"
+
+namespace {
+// The addresses kept for examples (example.com, .net, .org and their subdomains): a link
+// file that still holds one was never filled in, and its button must not lead there.
+bool is_stand_in(const std::string& url) {
+    const std::size_t start = url.find("://");
+    if (start == std::string::npos) return false;
+    std::string host = url.substr(start + 3, url.find_first_of("/?#:", start + 3) - start - 3);
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string domain : {"example.com", "example.net", "example.org"}) {
+        if (host == domain) return true;
+        if (host.size() > domain.size() &&
+            host.compare(host.size() - domain.size() - 1, std::string::npos, "." + domain) == 0)
+            return true;
+    }
+    return false;
+}
+}  // namespace
 
 OutsideLinks::OutsideLinks(engine::World& world) : Service(world) {
     std::string error;
@@ -29,6 +49,11 @@ OutsideLinks::OutsideLinks(engine::World& world) : Service(world) {
                               "\" is not an http or https link; left unset");
             continue;
         }
+        if (is_stand_in(url)) {
+            world.log().write(std::string("links: [") + file + "] \"" + key +
+                              "\" is a stand-in address (" + url + "); left unset");
+            continue;
+        }
         links_[key] = url;
     }
 }
@@ -45,7 +70,6 @@ void OutsideLinks::grant_pass() {
 
 void OutsideLinks::revoke_pass() {
     pass_until_ = -1;
-    pending_.clear();
 }
 
 bool OutsideLinks::pass_is_fresh() const {
@@ -73,14 +97,6 @@ bool OutsideLinks::open_after_gate(std::string_view key) {
                             "\" refused: this scene has no parental gate");
         return false;
     }
-    pending_ = std::string(key);
-    gate->object().set_active(true);
+    gate->open_for([this, wanted = std::string(key)] { open_now(wanted); });
     return false;
-}
-
-bool OutsideLinks::open_pending() {
-    if (pending_.empty()) return false;
-    std::string key = std::move(pending_);
-    pending_.clear();
-    return open_now(key);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Every way out of the game: the privacy page and the store pages. The links are settings in
-// one content file, links.json ({"privacy_policy": "https://...", ...}); a link that is
-// missing, empty or not http/https counts as unset, and its button is hidden.
+// Every way out of the game: the store pages. The links are settings in one content file,
+// links.json ({"store_rating": "https://...", ...}); a link that is missing, empty, not
+// http/https or a stand-in address (example.org) counts as unset, and its button is hidden. (The
+// privacy policy is a page inside the game, not a link.)
 //
 // A link opens only right after a grown-up has answered the parental gate: the gate grants a
 // pass that lasts a short while, until the grown-ups' panel closes or the scene changes.
@@ -9,7 +10,7 @@
 // when the gate is answered.
 //
 //   auto& links = world.service<OutsideLinks>();
-//   links.open_after_gate(OutsideLinks::privacy_policy);
+//   links.open_after_gate(OutsideLinks::store_rating);
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,7 +19,6 @@
 
 class OutsideLinks : public engine::Service {
   public:
-    static constexpr const char* privacy_policy = "privacy_policy";
     static constexpr const char* store_rating = "store_rating";
     static constexpr const char* store_page_ios = "store_page_ios";
     static constexpr const char* file = "links.json";
@@ -31,23 +31,20 @@ class OutsideLinks : public engine::Service {
     // The link, or "" when unset.
     const std::string& link(std::string_view key) const;
     bool has_link(std::string_view key) const { return !link(key).empty(); }
+    // The real content ships no store links yet; tests set one to reach what it unlocks.
+    void set_link_for_tests(const std::string& key, const std::string& url) { links_[key] = url; }
 
     void grant_pass();
     void revoke_pass();
     bool pass_is_fresh() const;
 
     // Opens the link if the gate was just answered; otherwise shows the scene's gate (a
-    // Parentalgate on the root of its canvas) and keeps the link for the gate's success.
-    // False when nothing opened now.
+    // Parentalgate on the root of its canvas), whose success opens it. False when nothing
+    // opened now.
     bool open_after_gate(std::string_view key);
-    // The link asked for before the gate was shown, or "".
-    const std::string& pending() const { return pending_; }
-    // After a passed gate: opens the pending link and forgets it; false when none waits.
-    bool open_pending();
 
   private:
     bool open_now(const std::string& key);
     std::map<std::string, std::string, std::less<>> links_;
-    std::string pending_;
     double pass_until_ = -1;
 };

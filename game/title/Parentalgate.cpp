@@ -8,6 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "game/title/OutsideLinks.h"
 #include "game/title/ratebox.h"
 #include "game/title/scr_playButCn.h"
@@ -31,6 +32,7 @@ void Parentalgate::describe(engine::ClassBuilder<Parentalgate>& c) {
     c.field("rateScr", &Parentalgate::rateScr);
     c.field("WrongAudio", &Parentalgate::WrongAudio);
     c.field("random", &Parentalgate::random);
+    c.field("stepTxt", &Parentalgate::stepTxt);
     c.field("QuestionAudio", &Parentalgate::QuestionAudio);
     c.field("askClip", &Parentalgate::askClip);
     c.field("timesClip", &Parentalgate::timesClip);
@@ -58,9 +60,38 @@ void show(const engine::Ref<engine::Text>& text, const std::string& value) {
 }  // namespace
 
 void Parentalgate::on_enable() {
-    // Built on every opening, not only the first: a success closes the gate before its
-    // delayed next question can run, and a gate left without listeners could never open again.
-    multiplynos();
+    raise_above_other_canvases();
+    if (rules_.opened(world().clock().time())) multiplynos();
+}
+
+void Parentalgate::on_disable() {
+    way_on_ = nullptr;
+}
+
+void Parentalgate::open_for(std::function<void()> then) {
+    object().set_active(true);
+    way_on_ = std::move(then);
+}
+
+void Parentalgate::raise_above_other_canvases() {
+    engine::Canvas* own = object().get_component<engine::Canvas>();
+    if (!own) return;
+    // Inactive canvases too: a panel shown while the gate is up must not cover it either.
+    for (engine::Canvas* canvas : world().find_components<engine::Canvas>(true))
+        if (canvas != own && canvas->sorting_order >= own->sorting_order)
+            own->sorting_order = canvas->sorting_order + 1;
+}
+
+void Parentalgate::note_touch() {
+    const std::uint64_t frame = world().clock().frame_count();
+    if (frame == touch_frame_) return;
+    touch_frame_ = frame;
+    rules_.touched(world().clock().time());
+}
+
+void Parentalgate::update() {
+    if (world().input().gesture().went_down()) note_touch();
+    if (rules_.question_due(world().clock().time())) multiplynos();
 }
 
 void Parentalgate::multiplynos() {
@@ -92,6 +123,9 @@ void Parentalgate::multiplynos() {
     show(no1txt, std::to_string(no1));
     show(no2txt, std::to_string(no2));
     show(anstxt, "");
+    show(stepTxt, "Question " + std::to_string(rules_.rights_in_a_row() + 1) + " of " +
+                      std::to_string(GateRules::rights_to_pass));
+    rules_.asked(world().clock().time());
     if (object().active_in_hierarchy()) {
         stop_routine("enum_speakQuestion");
         start_routine(enum_speakQuestion(), "enum_speakQuestion");
@@ -104,11 +138,18 @@ int Parentalgate::value_on(std::size_t i) const {
 
 void Parentalgate::assignpopup(bool isanswer, int anser) {
     show(anstxt, std::to_string(anser));
-    if (isanswer && anser == ans) {
-        invoke("sucesspopup", 0.3f);
-    } else {
-        invoke("wrongpopup", 0.2f);
-        invoke("multiplynos", 0.6f);
+    // A quick tap's press and release arrive in one frame, before this frame's update.
+    if (world().input().gesture().went_down()) note_touch();
+    switch (rules_.answered(world().clock().time(), isanswer && anser == ans)) {
+        case GateRules::Outcome::passed:
+            invoke("sucesspopup", 0.3f);
+            break;
+        case GateRules::Outcome::wrong:
+            invoke("wrongpopup", 0.2f);
+            break;
+        case GateRules::Outcome::one_more:  // the next question comes in update
+        case GateRules::Outcome::ignored:
+            break;
     }
     // This runs inside one of these listeners: the button walks a copy of its list.
     for (auto& answer : mans)
@@ -122,12 +163,13 @@ void Parentalgate::wrongpopup() {
 }
 
 void Parentalgate::sucesspopup() {
-    auto& links = world().service<OutsideLinks>();
-    links.grant_pass();
-    // A link that asked for the gate opens now and the gate goes; the scene's own way on
-    // is for a gate that was opened for itself.
-    if (!links.pending().empty()) {
-        links.open_pending();
+    world().service<OutsideLinks>().grant_pass();
+    // A caller's own way on (a link, quitting) goes first; the scene's own way on is for a
+    // gate that was opened for itself.
+    if (way_on_) {
+        std::function<void()> then = std::move(way_on_);
+        way_on_ = nullptr;
+        then();
         invoke("multiplynos", 0.1f);
         object().set_active(false);
         return;
@@ -141,6 +183,8 @@ void Parentalgate::sucesspopup() {
         if (scr_playButCn* buttons = Settings.get()) buttons->btn_info();
         invoke("multiplynos", 0.1f);
         if (scr_settings* settings = scr_ettings.get()) settings->ParentGatewayClose();
+    } else {
+        invoke("multiplynos", 0.1f);
     }
 }
 

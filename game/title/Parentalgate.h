@@ -6,15 +6,20 @@
 // from templates/parental_gate.json and set the gate's way on (Settings, scr_ettings, rateScr).
 //
 // The right answer is never on the first button, the three wrong ones lie near the product,
-// and after any tap the buttons are dead until the next question is built. A fresh question
-// is built every time the gate opens, so a gate closed by its own success is never left
-// without listeners.
+// and after any tap the buttons are dead until the next question is built. What passes and
+// when it asks again (two right in a row, read before tapping, a pause after a wrong answer)
+// is GateRules. A fresh question is built every time the gate opens (unless a pause after a
+// wrong answer still runs), so a gate closed by its own success is never left without
+// listeners. The gate lifts its canvas above every other canvas as it opens, so no panel
+// that opened it can lie over it.
+#include <functional>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
+#include "game/title/gate_rules.h"
 
 class scr_playButCn;
 class scr_settings;
@@ -39,6 +44,8 @@ class Parentalgate : public engine::Component {
     engine::Ref<ratebox> rateScr;
     engine::Ref<engine::AudioSource> WrongAudio;
     int random = 0;
+    // Says which of the questions in a row this is ("Question 1 of 2"); may be unset.
+    engine::Ref<engine::Text> stepTxt;
 
     // The spoken question: `askClip` ("What is"), the first factor, `timesClip`, the second
     // factor, played one after another on `QuestionAudio`. `numberClips` holds the spoken
@@ -57,10 +64,23 @@ class Parentalgate : public engine::Component {
 
     // The value shown on answer object i (for tests and the bot that plays the gate).
     int value_on(std::size_t i) const;
+    const GateRules& rules() const { return rules_; }
+
+    // Shows the gate for a way on of the caller's own (a link, quitting): a passed gate
+    // runs `then` instead of the scene's own way on and closes. Closing forgets it.
+    void open_for(std::function<void()> then);
 
     void on_enable() override;
+    void on_disable() override;
+    void update() override;
 
   private:
     engine::Routine enum_speakQuestion();
     void play_part(const engine::AudioClip* clip);
+    void note_touch();
+    void raise_above_other_canvases();
+
+    GateRules rules_;
+    std::function<void()> way_on_;
+    std::uint64_t touch_frame_ = ~std::uint64_t{0};  // the frame whose press was noted
 };

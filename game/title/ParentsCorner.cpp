@@ -16,8 +16,8 @@ void ParentsCorner::describe(engine::ClassBuilder<ParentsCorner>& c) {
     c.field("guidanceOff", &ParentsCorner::guidanceOff);
     c.field("effectsSample", &ParentsCorner::effectsSample);
     c.field("voiceSample", &ParentsCorner::voiceSample);
-    c.field("privacyButton", &ParentsCorner::privacyButton);
     c.field("rateButton", &ParentsCorner::rateButton);
+    c.field("storePageButton", &ParentsCorner::storePageButton);
     c.operation("VolumeUp", &ParentsCorner::VolumeUp);
     c.operation("VolumeDown", &ParentsCorner::VolumeDown);
     c.operation("ToggleGuidance", &ParentsCorner::ToggleGuidance);
@@ -40,10 +40,10 @@ void ParentsCorner::fn_refresh() {
     if (engine::Object* o = guidanceOn.get()) o->set_active(guidance);
     if (engine::Object* o = guidanceOff.get()) o->set_active(!guidance);
     const auto& links = world().service<OutsideLinks>();
-    if (engine::Object* o = privacyButton.get())
-        o->set_active(links.has_link(OutsideLinks::privacy_policy));
     if (engine::Object* o = rateButton.get())
         o->set_active(links.has_link(OutsideLinks::store_rating));
+    if (engine::Object* o = storePageButton.get())
+        o->set_active(links.has_link(OutsideLinks::store_page_ios));
 }
 
 void ParentsCorner::VolumeUp(std::string kind) {

@@ -1,7 +1,7 @@
 #pragma once
 // The grown-ups' corner inside the info panel, behind the parental gate: a volume for each
 // kind of sound (music, effects, voice) in steps with - and + buttons, the spoken guidance on
-// or off, and the outside links, whose buttons hide when their link is unset. Everything is
+// or off, and the store links, whose buttons hide when their link is unset. Everything is
 // kept in the stored settings by the audio mix and applied at once.
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -24,9 +24,10 @@ class ParentsCorner : public engine::Component {
     // Played after a change so the grown-up hears the new level; may be unset.
     engine::Ref<engine::AudioSource> effectsSample;
     engine::Ref<engine::AudioSource> voiceSample;
-    // Link buttons, hidden when their link is unset.
-    engine::Ref<engine::Object> privacyButton;
+    // Link buttons, hidden when their link is unset: the rating page, and the game's page in
+    // the iPhone and iPad store.
     engine::Ref<engine::Object> rateButton;
+    engine::Ref<engine::Object> storePageButton;
 
     // The argument is the kind: "music", "effects" or "voice".
     void VolumeUp(std::string kind);

@@ -9,10 +9,16 @@ ENGINE_REGISTER(ratebox)
 
 void ratebox::describe(engine::ClassBuilder<ratebox>& c) {
     c.field("ParentGateway_Canvas", &ratebox::ParentGateway_Canvas);
+    c.field("rateButton", &ratebox::rateButton);
     c.operation("ClickLater", &ratebox::ClickLater);
     c.operation("Ratenow", &ratebox::Ratenow);
     c.operation("ParentGateway", &ratebox::ParentGateway);
     c.operation("ParentGatewayClose", &ratebox::ParentGatewayClose);
+}
+
+void ratebox::on_enable() {
+    if (engine::Object* button = rateButton.get())
+        button->set_active(world().service<OutsideLinks>().has_link(OutsideLinks::store_rating));
 }
 
 void ratebox::ClickLater() {

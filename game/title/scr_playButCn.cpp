@@ -11,11 +11,14 @@ ENGINE_REGISTER(scr_playButCn)
 
 void scr_playButCn::describe(engine::ClassBuilder<scr_playButCn>& c) {
     c.field("Settings", &scr_playButCn::Settings);
+    c.field("privacyPage", &scr_playButCn::privacyPage);
+    c.field("cornerPage", &scr_playButCn::cornerPage);
     c.operation("btn_info", &scr_playButCn::btn_info);
     c.operation("fn_stopAnim", &scr_playButCn::fn_stopAnim);
     c.operation("goto_privacy", &scr_playButCn::goto_privacy);
     c.operation("parentGatewayPopup", &scr_playButCn::parentGatewayPopup);
     c.operation("btn_closeInfo", &scr_playButCn::btn_closeInfo);
+    c.operation("btn_closePrivacy", &scr_playButCn::btn_closePrivacy);
 }
 
 void scr_playButCn::btn_info() {
@@ -29,7 +32,16 @@ void scr_playButCn::fn_stopAnim() {
 }
 
 void scr_playButCn::goto_privacy() {
-    world().service<OutsideLinks>().open_after_gate(OutsideLinks::privacy_policy);
+    show_privacy(true);
+}
+
+void scr_playButCn::btn_closePrivacy() {
+    show_privacy(false);
+}
+
+void scr_playButCn::show_privacy(bool shown) {
+    if (engine::Object* page = privacyPage.get()) page->set_active(shown);
+    if (engine::Object* corner = cornerPage.get()) corner->set_active(!shown);
 }
 
 void scr_playButCn::parentGatewayPopup() {
@@ -38,5 +50,6 @@ void scr_playButCn::parentGatewayPopup() {
 
 void scr_playButCn::btn_closeInfo() {
     world().service<OutsideLinks>().revoke_pass();
+    show_privacy(false);
     if (auto* a = object().get_component<engine::Animator>()) a->play("info_close");
 }

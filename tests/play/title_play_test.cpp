@@ -1,7 +1,8 @@
 // A grown-up at the title, by touch only: the gear brings the settings panel down, the lock
-// brings the gate, a wrong answer buzzes and asks again, the right one opens the grown-ups'
-// corner; there the music goes down, the privacy page opens (the first link the platform ever
-// sees), and the game started again keeps the music where it was set.
+// brings the gate, a wrong answer buzzes and asks again once the tapping stops, two right
+// ones in a row open the grown-ups' corner; there the music goes down, the privacy page
+// shows inside the panel (no link opens), and the game started again keeps the music where
+// it was set.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,12 +46,19 @@ TEST(TitlePlay, AGrownUpPassesTheGateSetsTheMusicAndOpensThePrivacyPage) {
         "the wrong answer buzzes", [&] { return h.logged("platform: vibrate"); }, frames(0.3f));
     EXPECT_TRUE(store.object("wrong").active_in_hierarchy());
     store.run_until(
-        "a new question", [&] { return !store.object("wrong").active_self(); }, frames(0.5f));
+        "a new question", [&] { return !store.object("wrong").active_self(); },
+        frames(static_cast<float>(GateRules::first_pause) + 0.2f));
     EXPECT_TRUE(gate_open());
     EXPECT_EQ(h.times_played("audio/title/gate_ask.ogg"), 2);
     EXPECT_TRUE(opened.empty());
 
-    store.tap("answer_" + std::to_string(gate.random));
+    // The question heard and read, its product; then the second question the same way.
+    for (int question = 0; question < GateRules::rights_to_pass; ++question) {
+        ASSERT_TRUE(store.run_until(
+            "a question", [&] { return gate.rules().waiting_for_answer(); }, frames(1)));
+        h.run_seconds(1.5f);
+        store.tap("answer_" + std::to_string(gate.random));
+    }
     store.run_until(
         "the gate lets the grown-up through", [&] { return !gate_open(); }, frames(0.4f));
     auto& info = store.component<engine::Animator>("Info Space");
@@ -66,8 +74,9 @@ TEST(TitlePlay, AGrownUpPassesTheGateSetsTheMusicAndOpensThePrivacyPage) {
     EXPECT_NEAR(h.backend().sound_volume(music.sound_id()), music.volume * 0.6f, 1e-4);
 
     store.tap("btn_privacy");
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+    EXPECT_TRUE(store.object("privacy").active_in_hierarchy());
+    EXPECT_TRUE(opened.empty()) << "the privacy page is inside the game";
+    store.tap("btn_privacyBack");
 
     store.tap("btn_closeInfo");
     store.run_until(

@@ -257,12 +257,13 @@ collection = [
         obj("btn_close", comps=[rect((310, 220), (110, 110)), image("art/ui/close_button.svg"),
                                 button(call("/aud_tap", "AudioSource", "play"), call("/pnl_SpinAgain", "scr_SpinPanal", "btn_close"))]),
     ], "One more free turn of the wheel, once a trip; shown after the gift has landed."),
-    panel("RateBox", 30, [{"type": "ratebox", "ParentGateway_Canvas": "/ParentGateway_Canvas"}], S + "go_shop.ogg", [
+    panel("RateBox", 30, [{"type": "ratebox", "ParentGateway_Canvas": "/ParentGateway_Canvas",
+                           "rateButton": "/RateBox/card/btn_rate"}], S + "go_shop.ogg", [
         obj("btn_later", comps=[rect((-110, -20), (260, 260)), image(A + "later_button.svg"),
                                 button(call("/aud_tap", "AudioSource", "play"), call("/RateBox", "ratebox", "ClickLater"))]),
         obj("btn_rate", comps=[rect((200, -40), (170, 170)), image(A + "rate_button.svg"),
                                button(call("/aud_tap", "AudioSource", "play"), call("/RateBox", "ratebox", "Ratenow"))]),
-    ], "The way back to the store; the star (behind the gate) is for grown-ups."),
+    ], "The way back to the store; the star (behind the gate, hidden while no rating link is set) is for grown-ups."),
     gate,
     obj("self_ads", comps=[{"type": "selfAds", "URLs": [], "parentAd": "/self_ads_panel"}],
         comment="The maker's own links: none are set, so the panel never shows."),

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* rate_url = "https://example.org/rate";
+const char* rate_url = "https://store.test/rate";
 
 // A bare gate of four answer objects under "gate", each a button then a text.
 std::string gate_objects() {
@@ -42,8 +42,9 @@ struct LinkScenes : ::testing::Test {
                       R"({"scenes": ["Reward_Collection", "other", "Cart_Selection+MainLevel"]})");
         content.write("links.json", std::string(R"({"comment": "x", "store_rating": ")") +
                                         rate_url +
-                                        R"j(", "privacy_policy": "javascript:alert(1)",
-                                           "store_page_ios": "", "promotions": []})j");
+                                        R"j(", "store_page_ios": "javascript:alert(1)",
+                                           "promotion": "https://www.Example.ORG/shop",
+                                           "empty": "", "promotions": []})j");
         // The reward collection copies the game's own gate, as the real scene does.
         content.copy_real("templates/parental_gate.json");
         for (const char* file :
@@ -61,9 +62,9 @@ struct LinkScenes : ::testing::Test {
                            "set": {"Parentalgate": {"rateScr": "/rate box"}}}]})");
         content.write("scenes/other.json",
                       R"({"objects": [{"name": "buttons", "components": [{"type": "RateGame"},
-                            {"type": "ShareManager"}]}, {"name": "privacy"}, {"name": "rate"},
+                            {"type": "ShareManager"}]}, {"name": "ios"}, {"name": "rate"},
                             {"name": "corner", "components": [{"type": "ParentsCorner",
-                              "privacyButton": "/privacy", "rateButton": "/rate"}]}, )" +
+                              "rateButton": "/rate", "storePageButton": "/ios"}]}, )" +
                           gate_objects() + "]}");
         content.write("scenes/Cart_Selection+MainLevel.json", R"({"objects": []})");
         content.make_harness();
@@ -77,9 +78,13 @@ struct LinkScenes : ::testing::Test {
     }
     Parentalgate& gate() { return *h()->find_component<Parentalgate>(true); }
     bool gate_open() { return gate().object().active_in_hierarchy(); }
+    // As a grown-up: each question read, then its product; both questions.
     void answer_right() {
-        gate().mans[gate().random]->child(0)->get_component<engine::Button>()->click();
-        h().run_seconds(0.35f);
+        for (int question = 0; question < GateRules::rights_to_pass; ++question) {
+            h().run_seconds(static_cast<float>(GateRules::read_seconds) + 0.1f);
+            gate().mans[gate().random]->child(0)->get_component<engine::Button>()->click();
+            h().run_seconds(0.35f);
+        }
     }
 };
 
@@ -87,16 +92,18 @@ TEST_F(LinkScenes, OnlyHttpLinksAreKeptAndUnsetOnesOpenNothing) {
     load("other");
     auto& links = h()->service<OutsideLinks>();
     EXPECT_EQ(links.link(OutsideLinks::store_rating), rate_url);
-    EXPECT_FALSE(links.has_link(OutsideLinks::privacy_policy));
-    EXPECT_TRUE(h().logged("\"privacy_policy\" is not an http or https link"));
     EXPECT_FALSE(links.has_link(OutsideLinks::store_page_ios));
-    EXPECT_FALSE(h()->find_any("privacy")->active_self()) << "an unset link hides its button";
+    EXPECT_TRUE(h().logged("\"store_page_ios\" is not an http or https link"));
+    EXPECT_FALSE(links.has_link("promotion"));
+    EXPECT_TRUE(h().logged("\"promotion\" is a stand-in address"));
+    EXPECT_FALSE(links.has_link("empty"));
+    EXPECT_FALSE(h()->find_any("ios")->active_self()) << "an unset link hides its button";
     EXPECT_TRUE(h()->find_any("rate")->active_self());
 
     h()->find("buttons")->get_component<ShareManager>()->rateus();
     EXPECT_FALSE(gate_open()) << "no gate for a link that would open nothing";
     links.grant_pass();
-    EXPECT_FALSE(links.open_after_gate(OutsideLinks::privacy_policy));
+    EXPECT_FALSE(links.open_after_gate(OutsideLinks::store_page_ios));
     EXPECT_TRUE(opened.empty());
 }
 
@@ -110,7 +117,7 @@ TEST_F(LinkScenes, AButtonLinkShowsTheGateAndOpensOnlyAfterTheRightAnswer) {
 
     const int wrong = gate().random == 1 ? 2 : 1;
     gate().mans[wrong]->child(0)->get_component<engine::Button>()->click();
-    h().run_seconds(0.7f);
+    h().run_seconds(static_cast<float>(GateRules::first_pause) + 0.1f);
     EXPECT_TRUE(opened.empty()) << "a wrong answer opens nothing";
     answer_right();
     EXPECT_EQ(opened, std::vector<std::string>{rate_url});
@@ -139,7 +146,8 @@ TEST_F(LinkScenes, TheRatingBoxGateRatesAndClosesInTheRewardCollectionAndLaterGo
     EXPECT_EQ(opened, std::vector<std::string>{rate_url});
     EXPECT_FALSE(box->object().active_self()) << "the box goes once rated";
     EXPECT_FALSE(gate_open());
-    EXPECT_EQ(h().times_played("audio/title/gate_ask.ogg"), 1) << "the copied gate speaks too";
+    EXPECT_EQ(h().times_played("audio/title/gate_ask.ogg"), 2)
+        << "the copied gate speaks too, both questions";
 
     box->object().set_active(true);
     h()->settings().set_string("gift", "Toys Sprite_3");

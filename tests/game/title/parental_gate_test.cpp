@@ -1,11 +1,13 @@
 // The parental gate on the real title: its questions, the dead time after an answer, the
-// wrong and right outcomes, and a gate that stays answerable after it closes itself.
+// wrong outcome and the wait for calm, two right answers in a row, a gate that stays
+// answerable after it closes itself, and a child mashing the answers by touch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "engine/anim/animator.h"
+#include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "tests/game/title/title_fixture.h"
@@ -71,7 +73,7 @@ TEST(ParentalGate, EveryQuestionHasFourDistinctNearbyAnswersAndTheRightOneIsNeve
     EXPECT_EQ(right_places, (std::set<int>{1, 2, 3}));
 }
 
-TEST(ParentalGate, AWrongAnswerShowsTheMarkVibratesAndAsksAgainAndTapsInBetweenCountForNothing) {
+TEST(ParentalGate, AWrongAnswerShowsTheMarkVibratesAndAsksAgainOnlyOnceTheTappingStops) {
     Title t;
     t.open_gate();
     ASSERT_TRUE(t.gate_open());
@@ -91,11 +93,14 @@ TEST(ParentalGate, AWrongAnswerShowsTheMarkVibratesAndAsksAgainAndTapsInBetweenC
     EXPECT_TRUE(t.store.harness().logged("platform: vibrate"));
     EXPECT_EQ(t.store.harness().times_played("audio/floor/wrong.ogg"), played_before + 1);
 
-    // A tap on the right answer in the dead time changes nothing.
+    // A tap on the right answer in the wait changes nothing, and starts the wait again.
     t.tap_answer(gate.random);
-    t.store.harness().run_seconds(0.2f);
+    const float pause = static_cast<float>(GateRules::first_pause);
+    t.store.harness().run_seconds(pause - 0.1f);
     EXPECT_TRUE(t.gate_open());
     EXPECT_EQ(t.store.harness().backend().vibrations(), 1);
+    EXPECT_TRUE(t.store.object("wrong").active_self()) << "still waiting for calm";
+    EXPECT_EQ(listeners_on(gate), 0u);
 
     t.store.harness().run_seconds(0.2f);
     EXPECT_FALSE(t.store.object("wrong").active_self()) << "a new question clears the mark";
@@ -103,15 +108,31 @@ TEST(ParentalGate, AWrongAnswerShowsTheMarkVibratesAndAsksAgainAndTapsInBetweenC
     EXPECT_EQ(listeners_on(gate), 4u);
 }
 
-TEST(ParentalGate, TheRightAnswerOpensTheCornerClosesTheGateAndTheReopenedGateStillAnswers) {
+TEST(ParentalGate, TwoRightAnswersInARowOpenTheCornerAndTheReopenedGateStillAnswers) {
     Title t;
     t.open_gate();
     Parentalgate& gate = t.gate();
     auto& info = t.store.component<engine::Animator>("Info Space");
+    auto& step = t.store.component<engine::Text>("step");
+    EXPECT_EQ(step.text, "Question 1 of 2");
+
+    // Tapped before anyone could have read it, even the right answer is wrong.
     t.tap_answer(gate.random);
+    t.store.harness().run_seconds(0.3f);
+    EXPECT_TRUE(t.store.object("wrong").active_self());
+    t.store.harness().run_seconds(static_cast<float>(GateRules::first_pause));
+
+    t.answer_right();
+    t.store.harness().run_seconds(0.4f);
+    EXPECT_TRUE(t.gate_open()) << "one right answer is not enough";
+    EXPECT_FALSE(t.store.object("wrong").active_self());
+    EXPECT_EQ(step.text, "Question 2 of 2");
+    EXPECT_EQ(listeners_on(gate), 4u);
+    EXPECT_FALSE(info.get_bool("play"));
+
+    t.answer_right();
     t.store.harness().run_seconds(0.25f);
     EXPECT_TRUE(t.gate_open()) << "the success step waits 0.3 s";
-    EXPECT_FALSE(info.get_bool("play"));
     t.store.harness().run_seconds(0.1f);
     EXPECT_FALSE(t.gate_open());
     EXPECT_TRUE(info.get_bool("play") || info.is_in_state("info_open"));
@@ -125,11 +146,29 @@ TEST(ParentalGate, TheRightAnswerOpensTheCornerClosesTheGateAndTheReopenedGateSt
     t.store.harness().step();
     EXPECT_EQ(listeners_on(gate), 4u);
     EXPECT_EQ(t.store.component<engine::Text>("answer").text, "");
+    EXPECT_EQ(step.text, "Question 1 of 2");
     info.play("hidden");
-    t.tap_answer(gate.random);
-    t.store.harness().run_seconds(0.4f);
+    t.pass_gate();
     EXPECT_FALSE(t.gate_open());
     EXPECT_TRUE(info.get_bool("play") || info.is_in_state("info_open"));
+}
+
+TEST(ParentalGate, AChildMashingTheAnswersDoesNotGetThrough) {
+    // By touch on the real gate: the gate that passed any right answer let this child
+    // through in most runs within a few seconds.
+    int passes = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        Title t(seed);
+        t.open_gate();
+        engine::Random taps(seed);
+        for (int tap = 0; tap < 40 && t.gate_open(); ++tap) {
+            t.tap_answer(taps.range(0, 4));
+            t.store.harness().step(taps.range(4, 22));  // 3 to 10 taps a second
+        }
+        t.store.harness().run_seconds(0.4f);
+        passes += !t.gate_open();
+    }
+    EXPECT_EQ(passes, 0);
 }
 
 TEST(ParentalGate, SpeaksTheQuestionPartByPartAndStopsWhenClosed) {

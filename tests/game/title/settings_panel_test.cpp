@@ -1,4 +1,5 @@
-// The settings panel's three states, the child's sound switch, and the quit on a desktop.
+// The settings panel's three states, the child's sound switch, and the quit on a desktop,
+// which goes through the parental gate.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
@@ -65,15 +66,35 @@ TEST(SettingsPanel, TheSoundSwitchSilencesEverythingShowsItsStateAndIsKept) {
     EXPECT_TRUE(toggle.onMark->active_self());
 }
 
-TEST(ExitOnDesktop, EscapeQuitsAndAPhonesBackKeyDoesNot) {
+TEST(ExitOnDesktop, EscapeQuitsOnlyThroughTheGateAndAPhonesBackKeyDoesNothing) {
     Title t;
     t.store.harness().key(engine::Key::back);
     t.store.harness().step();
+    EXPECT_FALSE(t.gate_open());
     EXPECT_FALSE(t.store.world().quit_requested()) << "a child reaches the back key";
+
     t.store.harness().key(engine::Key::escape);
     t.store.harness().step();
+    EXPECT_TRUE(t.gate_open());
+    EXPECT_FALSE(t.store.world().quit_requested()) << "a child reaches a keyboard too";
+
+    t.pass_gate();
     EXPECT_TRUE(t.store.world().quit_requested());
     EXPECT_TRUE(t.store.harness().logged("Application terminated"));
+    EXPECT_FALSE(t.store.component<engine::Animator>("Info Space").get_bool("play"))
+        << "the pass was for quitting, not for the corner";
+}
+
+TEST(ExitOnDesktop, AGateClosedUnansweredForgetsTheQuit) {
+    Title t;
+    t.store.harness().key(engine::Key::escape);
+    t.store.harness().step();
+    t.store.tap("btn_closeGate");
+    t.open_gate();
+    t.pass_gate();
+    EXPECT_FALSE(t.store.world().quit_requested());
+    EXPECT_TRUE(t.store.component<engine::Animator>("Info Space").get_bool("play") ||
+                t.store.component<engine::Animator>("Info Space").is_in_state("info_open"));
 }
 
 }  // namespace

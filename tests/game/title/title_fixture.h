@@ -34,6 +34,18 @@ class Title {
     }
     void tap_answer(int i) { store.tap("answer_" + std::to_string(i)); }
     int wrong_index() { return gate().random == 1 ? 2 : 1; }
+    // A grown-up: reads the question, then taps its product.
+    void answer_right() {
+        store.harness().run_seconds(static_cast<float>(GateRules::read_seconds) + 0.1f);
+        tap_answer(gate().random);
+    }
+    // Both questions, and the wait for the gate's success step.
+    void pass_gate() {
+        answer_right();
+        store.harness().run_seconds(static_cast<float>(GateRules::next_after_right) + 0.05f);
+        answer_right();
+        store.harness().run_seconds(0.35f);
+    }
 
     testing_support::StoreDriver store;
     std::vector<std::string> opened;
