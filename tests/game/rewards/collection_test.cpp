@@ -16,6 +16,7 @@
 #include "game/rewards/scr_giftAssign.h"
 #include "game/rewards/selfAds.h"
 #include "game/rewards/toy_count_file.h"
+#include "game/title/OutsideLinks.h"
 #include "game/title/Parentalgate.h"
 #include "game/title/datamanager.h"
 #include "game/trip/scr_level_ctrl.h"
@@ -293,6 +294,9 @@ TEST(Collection, TheMakersLinksShowOncePerRunAndOpenOnlyThroughTheGate) {
     std::vector<std::string> opened;
     h->service<engine::Platform>().set_url_opener_for_tests(
         [&](const std::string& url) { opened.push_back(url); });
+    // The game ships no store links yet.
+    h->service<OutsideLinks>().set_link_for_tests(OutsideLinks::store_rating,
+                                                  "https://store.test/rate");
     engine::Object& gate = h->create_object("gate");
     gate.add_component<Parentalgate>();
     gate.set_active(false);
