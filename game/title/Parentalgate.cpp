@@ -57,11 +57,18 @@ engine::Text* text_of(const engine::Ref<engine::Object>& answer) {
 void show(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) t->text = value;
 }
+// After a wrong answer the next question waits for the tapping to stop; a grown-up is told
+// so rather than left before dead buttons.
+constexpr const char* wait_text = "A new question once the tapping stops";
+constexpr const char* too_soon_text = "Too quick: read the question, then answer";
 }  // namespace
 
 void Parentalgate::on_enable() {
     raise_above_other_canvases();
-    if (rules_.opened(world().clock().time())) multiplynos();
+    if (rules_.opened(world().clock().time()))
+        multiplynos();
+    else
+        show(stepTxt, wait_text);
 }
 
 void Parentalgate::on_disable() {
@@ -140,11 +147,15 @@ void Parentalgate::assignpopup(bool isanswer, int anser) {
     show(anstxt, std::to_string(anser));
     // A quick tap's press and release arrive in one frame, before this frame's update.
     if (world().input().gesture().went_down()) note_touch();
-    switch (rules_.answered(world().clock().time(), isanswer && anser == ans)) {
+    const GateRules::Outcome outcome =
+        rules_.answered(world().clock().time(), isanswer && anser == ans);
+    switch (outcome) {
         case GateRules::Outcome::passed:
             invoke("sucesspopup", 0.3f);
             break;
         case GateRules::Outcome::wrong:
+        case GateRules::Outcome::too_soon:
+            show(stepTxt, outcome == GateRules::Outcome::wrong ? wait_text : too_soon_text);
             invoke("wrongpopup", 0.2f);
             break;
         case GateRules::Outcome::one_more:  // the next question comes in update

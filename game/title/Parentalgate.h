@@ -44,7 +44,8 @@ class Parentalgate : public engine::Component {
     engine::Ref<ratebox> rateScr;
     engine::Ref<engine::AudioSource> WrongAudio;
     int random = 0;
-    // Says which of the questions in a row this is ("Question 1 of 2"); may be unset.
+    // Says which of the questions in a row this is ("Question 1 of 2"), or that the next
+    // question waits for the tapping to stop; may be unset.
     engine::Ref<engine::Text> stepTxt;
 
     // The spoken question: `askClip` ("What is"), the first factor, `timesClip`, the second

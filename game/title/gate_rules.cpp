@@ -25,7 +25,8 @@ GateRules::Outcome GateRules::answered(double now, bool right) {
     if (!touched_since_asked_) touched(now);
     waiting_ = false;
     resolved_at_ = now;
-    if (right && calm_before_touch_ >= read_seconds) {
+    const bool read = calm_before_touch_ >= read_seconds;
+    if (right && read) {
         after_wrong_ = false;
         if (++rights_ < rights_to_pass) return Outcome::one_more;
         rights_ = 0;
@@ -35,7 +36,7 @@ GateRules::Outcome GateRules::answered(double now, bool right) {
     rights_ = 0;
     ++wrongs_;
     after_wrong_ = true;
-    return Outcome::wrong;
+    return read ? Outcome::wrong : Outcome::too_soon;
 }
 
 bool GateRules::question_due(double now) const {

@@ -5,8 +5,8 @@
 //
 // - Two right answers in a row pass, each to a question of its own.
 // - An answer counts only after `read_seconds` of calm: its question up that long and the
-//   screen untouched. Nobody reads "7 x 8" and finds 56 faster; a child hammering the
-//   screen never waits that long, so every such tap is a wrong answer.
+//   screen untouched. The question takes longer than that to be spoken; a child hammering
+//   the screen never waits that long, so every such tap is a wrong answer.
 // - After a wrong answer the next question waits for a pause in the tapping: `first_pause`
 //   seconds without a touch, doubled with each wrong answer since the last pass (up to
 //   `longest_pause`). Every touch starts the wait again, so mashing keeps the gate shut.
@@ -31,7 +31,8 @@ class GateRules {
         ignored,   // no question waits: the tap counts for nothing
         one_more,  // right, and another question follows
         passed,    // right again: the grown-up is through
-        wrong,     // wrong or too soon
+        wrong,     // a wrong answer
+        too_soon,  // counted as wrong: tapped before the question could be read
     };
 
     // The gate shows. A fresh question is up unless a pause after a wrong answer still runs

@@ -124,7 +124,7 @@ TEST(GateRules, AnAnswerBeforeTheQuestionCouldBeReadIsWrong) {
     rules.opened(0);
     rules.asked(0);
     rules.touched(GateRules::read_seconds - 0.1);
-    EXPECT_EQ(rules.answered(GateRules::read_seconds, true), GateRules::Outcome::wrong);
+    EXPECT_EQ(rules.answered(GateRules::read_seconds, true), GateRules::Outcome::too_soon);
 
     // Nor right after another touch, however long the question has been up.
     rules = GateRules();
@@ -132,7 +132,8 @@ TEST(GateRules, AnAnswerBeforeTheQuestionCouldBeReadIsWrong) {
     rules.asked(0);
     rules.touched(5);
     rules.touched(5.3);
-    EXPECT_EQ(rules.answered(5.4, true), GateRules::Outcome::wrong);
+    EXPECT_EQ(rules.answered(5.4, true), GateRules::Outcome::too_soon);
+    EXPECT_DOUBLE_EQ(rules.pause(), GateRules::first_pause) << "and counts as wrong";
 
     // A click whose press the gate never saw counts from the click itself.
     rules = GateRules();

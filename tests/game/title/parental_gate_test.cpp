@@ -85,6 +85,8 @@ TEST(ParentalGate, AWrongAnswerShowsTheMarkVibratesAndAsksAgainOnlyOnceTheTappin
     t.tap_answer(t.wrong_index());
     EXPECT_EQ(t.store.component<engine::Text>("answer").text, std::to_string(wrong_value));
     EXPECT_EQ(listeners_on(gate), 0u) << "no tap counts until the next question";
+    auto& step = t.store.component<engine::Text>("step");
+    EXPECT_EQ(step.text, "Too quick: read the question, then answer");
     EXPECT_FALSE(t.store.object("wrong").active_self());
 
     t.store.harness().run_seconds(0.25f);
@@ -101,11 +103,20 @@ TEST(ParentalGate, AWrongAnswerShowsTheMarkVibratesAndAsksAgainOnlyOnceTheTappin
     EXPECT_EQ(t.store.harness().backend().vibrations(), 1);
     EXPECT_TRUE(t.store.object("wrong").active_self()) << "still waiting for calm";
     EXPECT_EQ(listeners_on(gate), 0u);
+    // Closing and opening again does not skip the wait.
+    t.store.tap("btn_closeGate");
+    t.store.component<scr_settings>("settings_panel").ParentGateway();
+    t.store.harness().step();
+    EXPECT_EQ(listeners_on(gate), 0u);
+    EXPECT_EQ(step.text, "A new question once the tapping stops");
+    t.store.harness().run_seconds(pause - 0.1f);
+    EXPECT_EQ(listeners_on(gate), 0u);
 
     t.store.harness().run_seconds(0.2f);
     EXPECT_FALSE(t.store.object("wrong").active_self()) << "a new question clears the mark";
     EXPECT_EQ(t.store.component<engine::Text>("answer").text, "");
     EXPECT_EQ(listeners_on(gate), 4u);
+    EXPECT_EQ(step.text, "Question 1 of 2");
 }
 
 TEST(ParentalGate, TwoRightAnswersInARowOpenTheCornerAndTheReopenedGateStillAnswers) {
