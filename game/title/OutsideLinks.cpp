@@ -17,12 +17,8 @@ bool is_stand_in(const std::string& url) {
     if (start == std::string::npos) return false;
     std::string host = url.substr(start + 3, url.find_first_of("/?#:", start + 3) - start - 3);
     for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const std::string domain : {"example.com", "example.net", "example.org"}) {
-        if (host == domain) return true;
-        if (host.size() > domain.size() &&
-            host.compare(host.size() - domain.size() - 1, std::string::npos, "." + domain) == 0)
-            return true;
-    }
+    for (const std::string domain : {"example.com", "example.net", "example.org"})
+        if (host == domain || host.ends_with("." + domain)) return true;
     return false;
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// Every way out of the game: the store pages. The links are settings in one content file,
-// links.json ({"store_rating": "https://...", ...}); a link that is missing, empty, not
-// http/https or a stand-in address (example.org) counts as unset, and its button is hidden. (The
-// privacy policy is a page inside the game, not a link.)
+// Every way out of the game: the store pages (the privacy policy is a page inside the game,
+// not a link). The links are settings in one content file, links.json ({"store_rating":
+// "https://...", ...}); a link that is missing, empty, not http/https or a stand-in address
+// (example.org) counts as unset, and its button is hidden.
 //
 // A link opens only right after a grown-up has answered the parental gate: the gate grants a
 // pass that lasts a short while, until the grown-ups' panel closes or the scene changes.
