@@ -10,7 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/ui/text.h"
-#include "game/checkout/scr_itemMove.h"
+#include "game/checkout/cash_text.h"
 #include "game/rewards/toy_count_file.h"
 #include "game/trip/scr_level_ctrl.h"
 
@@ -173,7 +173,7 @@ void Autoplayer::note_till() {
     if (!till_)
         if (engine::Object* cash = world_.find("cash")) till_ = cash->get_component<engine::Text>();
     if (const engine::Text* text = till_.get())
-        if (std::optional<int> total = scr_itemMove::amount_in(text->text)) so_far_.paid = *total;
+        if (std::optional<int> total = cash_text::amount_in(text->text)) so_far_.paid = *total;
 }
 
 void Autoplayer::end_trip(const char* how) {

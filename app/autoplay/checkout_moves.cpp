@@ -1,5 +1,5 @@
 // The checkout: every good tapped where no other lies over it, then the card, the keys as
-// the pad lights them, the green button and the prize ticket.
+// the pad lights them and the green button.
 #include "app/autoplay/moves.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
@@ -12,8 +12,8 @@
 #include "game/checkout/PinCodeSettingUp.h"
 
 namespace {
-// A point of the good where a finger lands on it and not on a neighbour drawn over it: big
-// goods overlap on the counter, and the raycaster gives a tap to the one on top.
+// A point of the good where a finger lands on it and not on a neighbour drawn over it: the
+// raycaster gives a tap to the one on top, should goods ever overlap.
 std::optional<engine::Vec2> uncovered_point(MoveContext& c, const engine::Object& good) {
     const auto* collider = good.get_component<engine::Collider2D>();
     engine::Camera* camera = engine::Camera::main(c.world());
@@ -63,8 +63,7 @@ engine::Object* lit_key(MoveContext& c) {
 }  // namespace
 
 std::optional<Move> checkout_moves(MoveContext& c) {
-    for (const char* last_steps : {"cupen", "ok_button"})
-        if (c.active(last_steps)) return c.tap(last_steps, 1.0f);
+    if (c.active("ok_button")) return c.tap("ok_button", 1.0f);
     if (engine::Object* key = lit_key(c)) return c.tap(*key, 0.3f);
 
     if (std::optional<Move> good = next_good(c)) return good;

@@ -2,7 +2,6 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
-#include "game/checkout/PinCodeSettingUp.h"
 
 ENGINE_REGISTER(CorrectPinEnter)
 
@@ -32,8 +31,9 @@ void CorrectPinEnter::AcceptThisPin() {
     PlayAudio(_sfxSource.get(), sfxClip);
     PlayAudio(_vocalSource.get(), vocalClip);
     if (engine::Animator* a = _animator.get()) a->play("idle");
-    if (auto* pad = object().get_component_in_parent<PinCodeSettingUp>()) pad->EnterTheNextPin();
+    // Cleared first: the pad may light this very key again at once.
     _correctPin = false;
+    if (on_accepted) on_accepted();
 }
 
 void CorrectPinEnter::SetThePinCorrect() {

@@ -1,6 +1,9 @@
 #pragma once
 // One key of the PIN pad: a press counts only while the key is lit ("waiting"); it then
-// sounds, goes back to "idle" and asks the pad for the next key.
+// sounds, goes back to "idle" and tells whoever listens (the pad it belongs to) that it was
+// pressed. The key knows nothing of the pad: the pad hands each of its keys the call to make.
+#include <functional>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -15,6 +18,9 @@ class CorrectPinEnter : public engine::Component {
     engine::Ref<engine::AudioSource> _vocalSource;
     const engine::AudioClip* sfxClip = nullptr;
     const engine::AudioClip* vocalClip = nullptr;
+
+    // Called after a press that counted; set by the pad the key sits on.
+    std::function<void()> on_accepted;
 
     static constexpr float light_delay = 0.3f;
 

@@ -16,6 +16,8 @@ ENGINE_REGISTER(PinCodeSettingUp)
 void PinCodeSettingUp::describe(engine::ClassBuilder<PinCodeSettingUp>& c) {
     c.field("pinNumber", &PinCodeSettingUp::pinNumber);
     c.field("Hand1", &PinCodeSettingUp::Hand1);
+    c.field("pinBoxes", &PinCodeSettingUp::pinBoxes);
+    c.field("handFromKey", &PinCodeSettingUp::handFromKey);
     c.operation("EnterTheNextPin", &PinCodeSettingUp::EnterTheNextPin);
     c.operation("GetNextPinNumber", &PinCodeSettingUp::GetNextPinNumber);
     c.operation("fn_thankYou", &PinCodeSettingUp::fn_thankYou);
@@ -33,6 +35,34 @@ void PinCodeSettingUp::awake() {
 
 void PinCodeSettingUp::start() {
     _selfAn = object().get_component<engine::Animator>();
+    engine::Ref<PinCodeSettingUp> self(this);
+    for (CorrectPinEnter* key : object().get_components_in_children<CorrectPinEnter>())
+        key->on_accepted = [self] {
+            if (PinCodeSettingUp* pad = self.get()) pad->key_accepted();
+        };
+    filled_ = 0;
+    for (int k = 0; k < static_cast<int>(pinBoxes.size()); ++k) fill_box(k, false);
+}
+
+void PinCodeSettingUp::key_accepted() {
+    fill_box(filled_, true);
+    ++filled_;
+    EnterTheNextPin();
+}
+
+void PinCodeSettingUp::fill_box(int index, bool filled) {
+    if (index < 0 || index >= static_cast<int>(pinBoxes.size())) return;
+    engine::Object* box = pinBoxes[static_cast<std::size_t>(index)].get();
+    engine::Object* dot = box ? box->find_child("dot") : nullptr;
+    if (!dot) return;
+    if (auto* r = dot->get_component<engine::SpriteRenderer>()) r->set_enabled(filled);
+}
+
+void PinCodeSettingUp::point_hand_at(const engine::Object& key) {
+    engine::Object* hand = Hand1.get();
+    if (!hand) return;
+    const engine::Vec3 at = key.position();
+    hand->set_position({at.x + handFromKey.x, at.y + handFromKey.y, at.z});
 }
 
 void PinCodeSettingUp::EnterTheNextPin() {
@@ -64,6 +94,7 @@ void PinCodeSettingUp::GetNextPinNumber() {
         return;
     }
     pin->SetThePinCorrect();
+    point_hand_at(*key);
 }
 
 engine::Routine PinCodeSettingUp::WaitASec() {

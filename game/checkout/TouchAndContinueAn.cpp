@@ -31,9 +31,14 @@ engine::Routine TouchAndContinueAn::WaitToReleaseLock() {
 
 engine::Routine TouchAndContinueAn::PlayInOne() {
     co_await engine::wait_seconds(play_delay);
-    if (engine::Animator* terminal = An.get()) terminal->play(std::to_string(c));
-    if (c == 2)
+    if (c == 2) {
         if (engine::Object* paid = world().find("txt_paid"))
             if (auto* t = paid->get_component<engine::Text>()) t->text = "PAID";
+        // The pad played "2" itself when the PIN was complete: that is the green button on
+        // the screen. Playing it again would take the button away and bring it back for a
+        // second tap, so the one tap on it pays and the receipt prints at once.
+        --c;
+    }
+    if (engine::Animator* terminal = An.get()) terminal->play(std::to_string(c));
     --c;
 }

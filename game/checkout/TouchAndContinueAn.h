@@ -1,6 +1,7 @@
 #pragma once
-// The card terminal's tap-to-continue: each accepted tap plays the terminal's next state
-// ("3", then "2", which also shows "PAID", then "1"). Taps within 1.4 s of an accepted one
+// The card terminal's tap-to-continue: each accepted tap plays the terminal's next state:
+// the card's tap plays "3"; the green button's tap shows "PAID" and plays "1" (the receipt),
+// since the pad has shown the button with its own "2". Taps within 1.4 s of an accepted one
 // are ignored.
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"

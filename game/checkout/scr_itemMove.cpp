@@ -1,10 +1,9 @@
 #include "game/checkout/scr_itemMove.h"
 
-#include <charconv>
-
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/checkout/cash_text.h"
 #include "game/checkout/scr_toCart.h"
 
 ENGINE_REGISTER(scr_itemMove)
@@ -25,29 +24,11 @@ int scr_itemMove::price_of(int n) {
     return 20;
 }
 
-namespace {
-std::optional<int> whole_number(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-}  // namespace
-
 std::optional<int> scr_itemMove::slot_number(std::string_view name) {
     std::size_t cut = name.find('_');
     if (cut == std::string_view::npos) return std::nullopt;
     std::string_view rest = name.substr(cut + 1);
-    return whole_number(rest.substr(0, rest.find('_')));
-}
-
-std::optional<int> scr_itemMove::amount_in(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    return whole_number(text.substr(1));
+    return cash_text::whole_number(rest.substr(0, rest.find('_')));
 }
 
 void scr_itemMove::start() {
@@ -137,7 +118,7 @@ void scr_itemMove::fn_cash() {
         total = cart->add_to_total(price);
     } else if (engine::Text* cash = txt_cash.get()) {
         // Without the cart to keep count, the text is all there is.
-        total = amount_in(cash->text).value_or(0) + price;
+        total = cash_text::amount_in(cash->text).value_or(0) + price;
     }
     const std::string shown = "$ " + std::to_string(total);
     if (engine::Text* cash = txt_cash.get()) cash->text = shown;
@@ -153,19 +134,8 @@ void scr_itemMove::fn_countItem() {
         if (r && r->sprite && r->object().get_component<engine::Animator>()) ++num_items;
 }
 
-// Back home with its tick, a scanned good would still hide the goods under it, and the
-// raycaster gives a tap to the one on top: a small good under a big one scanned first could
-// never be reached. A tap on a scanned good that shows still plays its sound.
-void scr_itemMove::sink_behind_goods_to_scan() {
-    if (sunk_) return;
-    sunk_ = true;
-    for (engine::SpriteRenderer* r : object().get_components_in_children<engine::SpriteRenderer>())
-        r->sorting_order -= scanned_sink;
-}
-
 void scr_itemMove::fn_checkIfFinish() {
     if (engine::PhysicsRaycaster2D* taps = prc.get()) taps->set_enabled(true);
-    if (holds_good()) sink_behind_goods_to_scan();
     fn_countItem();
     int scanned = 0;
     for (const auto& r : items) {

@@ -28,10 +28,6 @@ class scr_itemMove : public engine::Component {
     engine::Ref<engine::PhysicsRaycaster2D> prc;
 
     static constexpr float hint_back_after = 3.13f;  // seconds, when "exp" is missing
-    // How far a scanned good and its tick sink in the sorting order: the counter heaps its
-    // goods at orders 2 to 4 with their ticks at 6, so a scanned good lies under every good
-    // still to scan and its tick over every scanned good.
-    static constexpr int scanned_sink = 5;
 
     void start() override;
 
@@ -48,13 +44,8 @@ class scr_itemMove : public engine::Component {
     static int price_of(int n);
     // The slot number: the whole number after the first "_" of the name.
     static std::optional<int> slot_number(std::string_view name);
-    // A total's text: one leading character (the currency sign), then a whole number with
-    // blanks allowed around it.
-    static std::optional<int> amount_in(std::string_view text);
 
   private:
     bool holds_good() const;
-    void sink_behind_goods_to_scan();
     engine::Routine enum_hintBack();
-    bool sunk_ = false;
 };

@@ -1,5 +1,7 @@
 #include "game/checkout/scr_toCart.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/describe.h"
@@ -7,7 +9,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/ui/text.h"
 #include "game/checkout/TotalVoice.h"
-#include "game/checkout/scr_itemMove.h"
+#include "game/checkout/cash_text.h"
 #include "game/floor/floor_walk.h"
 #include "game/trip/scr_level_ctrl.h"
 
@@ -15,6 +17,8 @@ ENGINE_REGISTER(scr_toCart)
 
 void scr_toCart::describe(engine::ClassBuilder<scr_toCart>& c) {
     c.field("moveOut", &scr_toCart::moveOut);
+    c.field("slotSize", &scr_toCart::slotSize);
+    c.field("tickSize", &scr_toCart::tickSize);
     c.operation("fn_startMove", &scr_toCart::fn_startMove);
 }
 
@@ -28,6 +32,30 @@ void scr_toCart::show_chosen_cart() {
     const bool basket = world().settings().get_string("cart_name") == floor_walk::basket_name;
     if (engine::Object* o = object().find_child("trolley")) o->set_active(!basket);
     if (engine::Object* o = object().find_child("basket")) o->set_active(basket);
+}
+
+namespace {
+void shrink(engine::Object& o, float factor) {
+    o.transform.scale.x *= factor;
+    o.transform.scale.y *= factor;
+}
+}  // namespace
+
+void scr_toCart::fit_into_slot(engine::SpriteRenderer& slot) const {
+    engine::Object& o = slot.object();
+    if (slotSize > 0) {
+        const engine::Rect drawn = slot.bounds();
+        const float longer = std::max(drawn.width, drawn.height);
+        if (longer > slotSize) shrink(o, slotSize / longer);
+    }
+    if (tickSize <= 0) return;
+    engine::Object* tick = o.find_child("tick");
+    auto* mark = tick ? tick->get_component<engine::SpriteRenderer>() : nullptr;
+    if (!mark || !mark->sprite) return;
+    // Measured at the tick's own scale, then set so its longer side is tickSize.
+    const engine::Rect drawn = mark->bounds();
+    const float longer = std::max(drawn.width, drawn.height);
+    if (longer > 0) shrink(*tick, tickSize / longer);
 }
 
 void scr_toCart::start() {
@@ -54,6 +82,7 @@ void scr_toCart::start() {
         slot->sprite = good.img;
         engine::Object& o = slot->object();
         o.transform.scale = {good.size * shown_scale, good.size * shown_scale, 1};
+        fit_into_slot(*slot);
         auto* box = o.add_component<engine::BoxCollider2D>();
         box->set_is_trigger(true);
         if (auto* source = o.get_component<engine::AudioSource>()) source->clip = good.aud;
@@ -61,15 +90,14 @@ void scr_toCart::start() {
     }
 
     total_ = 0;
-    if (scr_itemMove* any = object().get_component_in_children<scr_itemMove>()) {
-        if (engine::Text* cash = any->fn_findbtn("cash")) {
-            std::optional<int> start_amount = scr_itemMove::amount_in(cash->text);
-            if (start_amount)
-                total_ = *start_amount;
-            else
-                w.log().write("checkout: the starting total \"" + cash->text +
-                              "\" is not an amount; counting from 0");
-        }
+    for (engine::Text* cash : w.find_components<engine::Text>()) {
+        if (cash->object().name() != "cash") continue;
+        if (std::optional<int> start_amount = cash_text::amount_in(cash->text))
+            total_ = *start_amount;
+        else
+            w.log().write("checkout: the starting total \"" + cash->text +
+                          "\" is not an amount; counting from 0");
+        break;
     }
 
     // Nothing to scan: no tap could ever end the counter, so the payment comes at once, and

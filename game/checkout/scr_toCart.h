@@ -16,6 +16,13 @@ class scr_toCart : public engine::Component {
     // The trip's cart list, read once at start; empty outside a trip.
     std::vector<CartItem> cart_item;
     bool moveOut = false;
+    // The longest side, in world units, a good may take in the cart: the goods lie side by
+    // side in cells of this size, so none covers another and each is one clear tap. A good
+    // drawn larger is shrunk to fit; 0 leaves every good at its cart size.
+    float slotSize = 0;
+    // The side of a slot's "tick" once the good is scanned, in world units, whatever the
+    // good's own size.
+    float tickSize = 0;
 
     static constexpr float drive_speed = 0.01f * 500;  // units a second, to the left
     static constexpr float shown_scale = 0.8f;         // of the good's cart size
@@ -40,6 +47,7 @@ class scr_toCart : public engine::Component {
 
   private:
     void show_chosen_cart();
+    void fit_into_slot(engine::SpriteRenderer& slot) const;
     int total_ = 0;
     int shown_ = 0;
     bool finished_ = false;

@@ -121,7 +121,7 @@ TEST(CheckoutPlay, FromTheLastDepartmentThroughTheTillToTheWheel) {
     EXPECT_EQ(c.h().times_played("audio/checkout/total_90.ogg"), 1);
     EXPECT_EQ(sprite_of(c.object("item_8")), nullptr);
 
-    // The card, four lit keys, the green button twice, then the prize ticket.
+    // The card, four lit keys and the green button once: paid, printed, the prize comes out.
     c.h().run_seconds(1.4f);
     c.tap("card");
     for (int press = 0; press < 4; ++press) {
@@ -130,20 +130,19 @@ TEST(CheckoutPlay, FromTheLastDepartmentThroughTheTillToTheWheel) {
             << "press " << press;
         c.tap(*c.lit_key());
     }
-    for (int confirm = 0; confirm < 2; ++confirm) {
-        ASSERT_TRUE(c.run_until(
-            "the green button shows", [&] { return c.shown("ok_button"); }, frames(3)));
-        c.tap("ok_button");
-        c.h().step(2);
-        EXPECT_EQ(c.text_of("txt_paid"), confirm == 0 ? "" : "PAID");
-        c.h().run_seconds(0.5f);
-        EXPECT_EQ(c.text_of("txt_paid"), "PAID");
-    }
     ASSERT_TRUE(c.run_until(
-        "the prize ticket shows", [&] { return c.shown("cupen"); }, frames(4)));
+        "the green button shows", [&] { return c.shown("ok_button"); }, frames(3)));
+    c.tap("ok_button");
+    c.h().step(2);
+    EXPECT_EQ(c.text_of("txt_paid"), "");
+    c.h().run_seconds(0.5f);
+    EXPECT_EQ(c.text_of("txt_paid"), "PAID");
+    EXPECT_FALSE(c.shown("ok_button")) << "no second tap on the same button";
+    ASSERT_TRUE(c.run_until(
+        "the prize ticket comes out",
+        [&] { return c.h().times_played("audio/checkout/claps.ogg") > 0; }, frames(4)));
+    EXPECT_GE(c.h().times_played("audio/checkout/printer.ogg"), 1);
     EXPECT_GE(c.h().times_played("audio/checkout/thank_you.ogg"), 1);
-    c.tap("cupen");
-    EXPECT_GE(c.h().times_played("audio/checkout/claps.ogg"), 1);
 
     // On to the wheel; before the wheel scene is built, the loader asks for its file.
     EXPECT_TRUE(c.run_until(

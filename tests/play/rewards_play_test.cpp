@@ -66,16 +66,9 @@ void pay_at_the_till(checkout_test::Counter& c) {
             "a key lights", [&] { return lit_key() != nullptr; }, frames(3)));
         s.tap(*lit_key());
     }
-    for (int confirm = 0; confirm < 2; ++confirm) {
-        ASSERT_TRUE(s.run_until(
-            "the green button", [&] { return shown(s, "ok_button"); }, frames(3)));
-        s.tap("ok_button");
-        c.h().step(2);
-        c.h().run_seconds(0.5f);
-    }
     ASSERT_TRUE(s.run_until(
-        "the prize ticket", [&] { return shown(s, "cupen"); }, frames(4)));
-    s.tap("cupen");
+        "the green button", [&] { return shown(s, "ok_button"); }, frames(3)));
+    s.tap("ok_button");
 }
 
 TEST(RewardsPlay, FromTheTillThroughTheWheelAndTheChartToANewTrip) {

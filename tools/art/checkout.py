@@ -183,9 +183,10 @@ def screens():
     b = [R(98, 60, 100, 64, '#b77dff', 10, O, 4), PG(star_pts(170, 90, 13, 5), '#ffffff', None),
          P('M 148 10 L 148 44 M 132 30 L 148 46 L 164 30', 'none', BLUE, 8)]
     svg('checkout/screen_card.svg', w, h, b)
+    # four empty boxes: the pad fills one with a dot (pin_dot.svg) at each key pressed
     b = [R(38 + i * 58, 48, 46, 50, '#ffffff', 10, BLUE, 4) for i in range(4)]
-    b += [C(61 + i * 58, 73, 10, BLUE, None) for i in range(4)]
     svg('checkout/screen_pin.svg', w, h, b)
+    svg('checkout/pin_dot.svg', 30, 30, [C(15, 15, 12, BLUE, None)])
     # the tick sits left, leaving room for the word the terminal writes beside it
     b = [C(62, 73, 44, GREEN, O, 5), P('M 40 74 L 57 91 L 86 57', 'none', '#ffffff', 12)]
     svg('checkout/screen_ok.svg', w, h, b)

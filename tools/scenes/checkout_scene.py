@@ -43,10 +43,14 @@ PAY_FROM = 14                # the payment group waits this far to the right
 PRIZE = (-3.0, 0.6)
 UNITS = 76.8                 # interface units per world unit (canvas matched to height 768)
 
-# Twelve slots heaped in three layers of four above the trolley's rim, each layer nestled
-# between the goods below it.
-HEAP = [(0.95, [-0.85, -0.02, 0.8, 1.62]), (1.6, [-0.5, 0.32, 1.14, 1.9]), (2.25, [-0.7, 0.1, 0.9, 1.65])]
-slot_places = [(x, y) for y, xs in HEAP for x in xs]
+# Twelve slots in three rows of four cells over the trolley, filled from the bottom row: the
+# cart shrinks a good larger than a cell to fit it, so no good covers another and each is
+# one clear tap (a trip brings ten goods at most).
+CELL = 1.5                   # world units: a good's longest side at the counter
+TICK = 0.95                  # world units: the scanned tick, whatever the good's size
+ROWS = [0.95, 0.95 + CELL + 0.05, 0.95 + 2 * (CELL + 0.05)]
+COLS = [-1.65, -0.1, 1.45, 3.0]
+slot_places = [(x, y) for y in ROWS for x in COLS]
 
 
 def to_goods(world):
@@ -68,14 +72,13 @@ for k, place in enumerate(slot_places):
 
 
 def slot(k, place):
-    layer = k // 4
-    return obj(f"item_{k + 1}", [round(place[0] / GOODS_SCALE, 3), round(place[1] / GOODS_SCALE, 3), -layer * 0.01],
-               comps=[sr(None, "Front", 2 + layer),
+    return obj(f"item_{k + 1}", [round(place[0] / GOODS_SCALE, 3), round(place[1] / GOODS_SCALE, 3)],
+               comps=[sr(None, "Front", 2 + k // 4),
                       sound(None),
                       anim(f"anim/checkout_scan_{k + 1:02d}.json", enabled=False),
                       {"type": "scr_itemMove"},
                       tap(".", "scr_itemMove", "fn_addItem")],
-               children=[obj("tick", [0.5, 0.45], scale=0.6,
+               children=[obj("tick", [0.3, 0.3],
                              comps=[sr("art/ui/tick.svg", "Front", 6, enabled=False)])])
 
 
@@ -108,7 +111,7 @@ trolley = obj("trolley", comps=[], children=[
 basket = obj("basket", [0.35, -0.05], active=False, comment="Shown instead of the trolley when the child shopped with the hand basket.",
              scale=2.4, comps=[sr("art/floor/hand_basket.svg", "Cart", 3)])
 objects.append(obj("Cart", list(CART), comment="The cart at the counter; its empty renderers are the goods slots.",
-                   comps=[{"type": "scr_toCart"}, sound("audio/floor/walk.ogg", loop=True)],
+                   comps=[{"type": "scr_toCart", "slotSize": CELL, "tickSize": TICK}, sound("audio/floor/walk.ogg", loop=True)],
                    children=[trolley, basket,
                              obj("goods", scale=GOODS_SCALE, children=[slot(k, p) for k, p in enumerate(slot_places)])]))
 
@@ -131,6 +134,9 @@ def m_world(local):
     return [round(MACHINE[0] + MACHINE_S * local[0], 3), round(MACHINE[1] + MACHINE_S * local[1], 3)]
 
 
+# From the lit key's centre to the hand's centre: the hand points up from below, its tip
+# (the top of the picture, about 0.75 units above its centre) on the key's lower edge.
+HAND_FROM_KEY = [0, -1.25]
 KEY_COLS = [110, 210, 310]
 KEY_ROWS = [300, 400, 500, 600]
 key_places = [m_local(KEY_COLS[(n - 1) % 3], KEY_ROWS[(n - 1) // 3]) for n in range(1, 10)]
@@ -161,12 +167,16 @@ write("anim/checkout_key.json", {"default_state": "idle", "states": [
 ]})
 
 machine = obj("card_machine", MACHINE, scale=MACHINE_S, comment="The card terminal and its PIN pad: one animator carries the payment.", comps=[
-    {"type": "PinCodeSettingUp", "pinNumber": [f"./key_{(n + 1) % 10}" for n in range(10)], "Hand1": "/SomethingToAn/Hand1"},
+    {"type": "PinCodeSettingUp", "pinNumber": [f"./key_{(n + 1) % 10}" for n in range(10)], "Hand1": "/SomethingToAn/Hand1",
+     "pinBoxes": [f"./pin_boxes/pin_box_{k}" for k in range(4)], "handFromKey": HAND_FROM_KEY},
     anim("anim/checkout_machine.json"),
     sound(S + "thank_you.ogg"),
 ], children=[
     obj("machine_pic", comps=[sr(A + "card_machine.svg", "Front", 10)]),
     obj("screen", SCREEN_AT, comps=[sr(A + "screen_card.svg", "Front", 11)]),
+    obj("pin_boxes", SCREEN_AT, active=False, comment="The screen's four boxes: each key pressed fills one with a dot.",
+        children=[obj(f"pin_box_{k}", [round((61 + 58 * k - 148) / 100, 3), 0], children=[
+            obj("dot", comps=[sr(A + "pin_dot.svg", "Front", 12, enabled=False)])]) for k in range(4)]),
     *key_objects,
     obj("ok_button", OK_AT, active=False, comps=[
         sr(A + "ok_button.svg", "Front", 12), {"type": "BoxCollider2D"},
@@ -180,10 +190,6 @@ machine = obj("card_machine", MACHINE, scale=MACHINE_S, comment="The card termin
         comment="Hides the receipt until it comes out of the printer slot.",
         comps=[{"type": "SpriteMask", "sprite": A + "mask_box.svg"}]),
     obj("receipt", RECEIPT_IN, comps=[sr(A + "receipt.svg", "Front", 9, mask_interaction="inside")]),
-    obj("cupen", [RECEIPT_SLOT[0] - 0.45, RECEIPT_SLOT[1] + 0.55], active=False, comps=[
-        sr(A + "coupon.svg", "Front", 15), {"type": "BoxCollider2D"},
-        anim("anim/checkout_pulse.json"), sound(S + "prize.ogg", play_on_awake=True),
-        tap("/SomethingToAn/card_machine", "PinCodeSettingUp", "btn_cupen")]),
     obj("printer", comps=[sound(S + "printer.ogg", play_on_awake=True, enabled=False)]),
     obj("voice_keys", comps=[sound(S + "press_keys.ogg", play_on_awake=True, enabled=False)]),
     obj("voice_ok", comps=[sound(S + "tap_green.ogg", play_on_awake=True, enabled=False)]),
@@ -199,12 +205,14 @@ write("anim/checkout_machine.json", {"default_state": "idle", "states": [
         track("card", "rotation", [(0, 0), (0.45, 90)]),
         replay("card", 0.6),
         track("screen", "sprite", [(0, A + "screen_card.svg"), (0.95, A + "screen_pin.svg")]),
+        track("pin_boxes", "active", [(0, False), (0.95, True)]),
         replay("voice_keys", 1.0),
     ], [(1.0, "EnterTheNextPin"), (1.0, "ActivateHandAn1")], duration=1.1),
     # The green button comes back only once the terminal takes taps again (its lock is 1.4 s
     # from the tap, 0.3 s of which pass before this state starts).
     state("2", [
         track("screen", "sprite", [(0, A + "screen_ok.svg")]),
+        track("pin_boxes", "active", [(0, False)]),
         track("ok_button", "active", [(0, False), (1.15, True)]),
         replay("voice_ok", 1.15),
     ], [(1.15, "ActivateHandAn2")], duration=1.2),
@@ -213,35 +221,34 @@ write("anim/checkout_machine.json", {"default_state": "idle", "states": [
         replay("printer", 0.2),
         track("receipt", "position", [(0, RECEIPT_IN), (0.2, RECEIPT_IN), (1.4, RECEIPT_OUT)]),
     ], [(0.1, "fn_thankYou"), (1.6, "fn_shiver")], duration=1.7),
+    # Paid: the prize ticket comes out by itself once the receipt has shivered, with no
+    # further button to find.
     state("anim_mgsShiver", [
         track("receipt", "rotation", [(0, 0), (0.1, 7), (0.2, -7), (0.3, 5), (0.4, -5), (0.5, 0)]),
-        track("cupen", "active", [(0, False), (0.6, True)]),
-    ], duration=0.7),
-    # A clip holds its last keys; the rest state lets the last button go away when tapped.
+    ], [(0.6, "btn_cupen")], duration=0.7),
     state("done"),
 ], "transitions": [{"from": "anim_mgsShiver", "to": "done"}]})
 write("anim/checkout_pulse.json", {"states": [
     state("pulse", [track("", "scale", [(0, 1), (0.4, 1.12), (0.8, 1)])], duration=0.8, loop=True)]})
 
 card_world = m_world(CARD_FROM)
-keys_world = m_world(key_places[4])
 ok_world = m_world(OK_AT)
 HAND_CARD = [card_world[0], card_world[1] + 1.6]
-HAND_KEYS = [keys_world[0] + 2.6, keys_world[1]]
 HAND_OK = [ok_world[0] + 1.5, ok_world[1]]
+# The hand's picture bobs along its finger inside the hand; the hand itself stands at the card,
+# at the key the pad lights (the pad puts it there: state "1" leaves its place alone) or at
+# the green button.
+BOB = track("pic", "position", [(0, [0, 0]), (0.5, [0, -0.35]), (1, [0, 0])])
 write("anim/checkout_hand1.json", {"default_state": "card", "states": [
-    state("card", [track("", "position", [(0, HAND_CARD), (0.5, [HAND_CARD[0], HAND_CARD[1] + 0.35]), (1, HAND_CARD)]),
-                   track("", "rotation", [(0, 180)])], loop=True),
-    state("1", [track("", "position", [(0, HAND_KEYS), (0.5, [HAND_KEYS[0] + 0.35, HAND_KEYS[1]]), (1, HAND_KEYS)]),
-                track("", "rotation", [(0, 90)])], loop=True),
-    state("2", [track("", "position", [(0, HAND_OK), (0.5, [HAND_OK[0] + 0.35, HAND_OK[1]]), (1, HAND_OK)]),
-                track("", "rotation", [(0, 90)])], loop=True),
+    state("card", [track("", "position", [(0, HAND_CARD)]), track("", "rotation", [(0, 180)]), BOB], loop=True),
+    state("1", [track("", "rotation", [(0, 0)]), BOB], loop=True),
+    state("2", [track("", "position", [(0, HAND_OK)]), track("", "rotation", [(0, 90)]), BOB], loop=True),
 ]})
 
 objects.append(obj("SomethingToAn", [PAY_FROM, 0], comment="The payment: waits off to the right until the counter is done, then slides in.",
                    comps=[anim("anim/checkout_payment.json", enabled=False)],
-                   children=[machine, obj("Hand1", HAND_CARD, rotation=180, scale=0.7, comps=[
-                       sr(A + "hand.svg", "Effects", 5), anim("anim/checkout_hand1.json")]),
+                   children=[machine, obj("Hand1", HAND_CARD, rotation=180, scale=0.7, comps=[anim("anim/checkout_hand1.json")],
+                                          children=[obj("pic", comps=[sr(A + "hand.svg", "Effects", 5)])]),
                        obj("voice_card", comps=[sound(S + "tap_card.ogg", play_on_awake=True, enabled=False)])]))
 write("anim/checkout_payment.json", {"states": [state("come_in", [
     track("", "position", [(0, [PAY_FROM, 0]), (1.2, [0, 0])]),

@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_raycaster_2d.h"
 #include "game/checkout/TotalVoice.h"
+#include "game/checkout/cash_text.h"
 #include "tests/game/checkout/checkout_fixture.h"
 
 namespace {
@@ -35,8 +36,7 @@ TEST(CheckoutPrices, BySlotNumberAndReadFromNamesAndTexts) {
                                                                 {"$ abc", std::nullopt},
                                                                 {"$", std::nullopt},
                                                                 {"", std::nullopt}};
-    for (const auto& [text, amount] : texts)
-        EXPECT_EQ(scr_itemMove::amount_in(text), amount) << text;
+    for (const auto& [text, amount] : texts) EXPECT_EQ(cash_text::amount_in(text), amount) << text;
 }
 
 TEST(CheckoutUnloading, GoodsFillTheSlotsInOrderAtFourFifthsOfTheirSize) {
@@ -121,34 +121,33 @@ TEST(CheckoutScan, EachTapScansOneGoodAndTheLastEndsTheCounter) {
     EXPECT_NEAR(c.store().object("Cart").position().x, x - 10, 0.2f);
 }
 
-// A good of the heap's middle layer lies over the goods below it; once scanned it sinks
-// under them, so a tap where they overlap reaches the good still to scan, while the scanned
-// good's tick still shows over it.
-TEST(CheckoutScan, AScannedGoodSinksBehindTheGoodsStillToScan) {
-    Counter c({.goods = 6});
+// A full cart of the largest goods: each lies in its own cell, so a tap anywhere on a good
+// reaches that good, and its tick, once scanned, is large whatever the good's size.
+TEST(CheckoutScan, TheGoodsLieApartAndTheirTicksAreLarge) {
+    Counter c({.goods = 0});
+    const engine::Sprite* big = c.w().assets().sprite("art/toys/Toys Sprite_10.svg");
+    for (int k = 0; k < 12; ++k) {
+        CartItem item;
+        item.img = big;
+        item.size = 2.5f;  // larger than any department's good
+        c.trip().cart_item.push_back(item);
+    }
     c.enter();
-    auto& physics = c.w().service<engine::Physics>();
-    const engine::Rect upper = c.slot(5).get_component<engine::Collider2D>()->bounds();
-    const engine::Rect lower = c.slot(1).get_component<engine::Collider2D>()->bounds();
-    const engine::Vec2 both{std::max(upper.x, lower.x) + 0.05f, std::max(upper.y, lower.y) + 0.05f};
-    ASSERT_LT(both.x, std::min(upper.x + upper.width, lower.x + lower.width));
-    ASSERT_LT(both.y, std::min(upper.y + upper.height, lower.y + lower.height));
-    ASSERT_EQ(&physics.overlap_point(both)->object(), &c.slot(5)) << "the middle layer on top";
-
+    std::vector<engine::Rect> boxes;
+    for (int n = 1; n <= 12; ++n)
+        boxes.push_back(c.slot(n).get_component<engine::Collider2D>()->bounds());
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            const bool apart = boxes[a].x + boxes[a].width <= boxes[b].x ||
+                               boxes[b].x + boxes[b].width <= boxes[a].x ||
+                               boxes[a].y + boxes[a].height <= boxes[b].y ||
+                               boxes[b].y + boxes[b].height <= boxes[a].y;
+            EXPECT_TRUE(apart) << "item_" << a + 1 << " and item_" << b + 1 << " overlap";
+        }
     c.scan(5);
-    EXPECT_EQ(&physics.overlap_point(both)->object(), &c.slot(1));
-    auto* tick = c.slot(5).find_child("tick")->get_component<engine::SpriteRenderer>();
-    auto* lower_good = c.slot(1).get_component<engine::SpriteRenderer>();
-    EXPECT_TRUE(tick->enabled());
-    EXPECT_LT(tick->sorting_order, lower_good->sorting_order) << "the tick over a good to scan";
-    EXPECT_GT(tick->sorting_order,
-              c.slot(5).get_component<engine::SpriteRenderer>()->sorting_order);
-    c.store().tap_at(c.store().screen_of_world(both));
-    EXPECT_TRUE(c.scan_of(1).enabled()) << "the good under the scanned one took the tap";
-    const int sunk = c.slot(5).get_component<engine::SpriteRenderer>()->sorting_order;
-    c.h().run_seconds(1.8f);
-    c.scan(5);  // tapped again where it shows: no second sinking
-    EXPECT_EQ(c.slot(5).get_component<engine::SpriteRenderer>()->sorting_order, sunk);
+    const engine::Rect tick =
+        c.slot(5).find_child("tick")->get_component<engine::SpriteRenderer>()->bounds();
+    EXPECT_GT(std::max(tick.width, tick.height), 0.8f) << "a tick a child sees at a glance";
 }
 
 TEST(CheckoutScan, OnlyTheFirstEndTestOfASlotCanFinish) {

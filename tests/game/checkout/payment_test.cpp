@@ -35,7 +35,7 @@ class Payment : public Counter {
     }
 };
 
-TEST(CheckoutTerminal, AcceptedTapsPlayThreeTwoOneWithALockBetween) {
+TEST(CheckoutTerminal, TheCardPlaysThreeAndOneTapOnTheGreenButtonPaysAndPrints) {
     Payment p;
     auto& terminal = p.store().component<TouchAndContinueAn>("card");
     engine::Animator& machine = p.animator("card_machine");
@@ -54,15 +54,15 @@ TEST(CheckoutTerminal, AcceptedTapsPlayThreeTwoOneWithALockBetween) {
     p.h().run_seconds(0.5f);
     EXPECT_EQ(terminal.c, 2);
 
+    // The green button's one tap: "PAID" and the receipt, not the button once more.
     terminal.PlayAnimation();
     p.h().run_seconds(0.35f);
-    EXPECT_EQ(machine.current_state(), "2");
     EXPECT_EQ(p.text_of("txt_paid"), "PAID");
-    p.h().run_seconds(1.1f);
-    terminal.PlayAnimation();
-    p.h().run_seconds(0.35f);
     EXPECT_EQ(machine.current_state(), "1");
     EXPECT_EQ(terminal.c, 0);
+    p.h().run_seconds(0.3f);
+    EXPECT_EQ(p.h().times_played("audio/checkout/printer.ogg"), 1) << "the receipt prints";
+    EXPECT_FALSE(p.store().object("ok_button").active_self());
 
     // A run marker set to anything but 0 or 1 stops the control.
     p.h().run_seconds(1.5f);
@@ -80,9 +80,23 @@ TEST(CheckoutPinPad, OneLitKeyAtATimeFourPressesThenTwo) {
     EXPECT_EQ(PinCodeSettingUp::_counter, 1);
     ASSERT_EQ(p.lit().size(), 1u);
 
+    auto dot_shown = [&](int box) {
+        return p.store()
+            .object("pin_box_" + std::to_string(box))
+            .find_child("dot")
+            ->get_component<engine::SpriteRenderer>()
+            ->enabled();
+    };
+    EXPECT_TRUE(p.store().object("pin_boxes").active_in_hierarchy());
     for (int press = 0; press < 4; ++press) {
         CorrectPinEnter* key = p.lit().front();
         EXPECT_EQ(key->_animator->current_state(), "waiting") << press;
+        // The hand's fingertip is on the lit key, wherever on the pad it is.
+        const engine::Vec3 hand = p.store().object("Hand1").position();
+        const engine::Vec3 at = key->object().position();
+        EXPECT_NEAR(hand.x, at.x + pad.handFromKey.x, 0.01f) << press;
+        EXPECT_NEAR(hand.y, at.y + pad.handFromKey.y, 0.01f) << press;
+        for (int box = 0; box < 4; ++box) EXPECT_EQ(dot_shown(box), box < press) << press;
         // A key that is not lit: no sound, no count.
         for (const auto& other : pad.pinNumber)
             if (other.get() != &key->object()) {
@@ -100,6 +114,8 @@ TEST(CheckoutPinPad, OneLitKeyAtATimeFourPressesThenTwo) {
         p.h().run_seconds(0.35f);
         EXPECT_EQ(p.lit().size(), press < 3 ? 1u : 0u) << press;
     }
+    for (int box = 0; box < 4; ++box) EXPECT_TRUE(dot_shown(box));
+    EXPECT_EQ(pad.filled_boxes(), 4);
     EXPECT_NE(p.animator("card_machine").current_state(), "2");
     p.h().run_seconds(0.1f);
     EXPECT_EQ(p.animator("card_machine").current_state(), "2");
@@ -149,7 +165,7 @@ TEST(CheckoutPinPad, OnlyTheFirstNineKeysAndNeverPastAShortPad) {
     EXPECT_EQ(p.animator("card_machine").current_state(), "2");
 }
 
-TEST(CheckoutClosing, ThanksShiverAndTheLastButtonLeadToTheWheel) {
+TEST(CheckoutClosing, ThanksShiverAndThePrizeTicketComingOutLeadToTheWheel) {
     Payment p;
     PinCodeSettingUp& pad = p.pad();
     p.store().component<engine::SpriteRenderer>("Light").set_enabled(true);
@@ -161,12 +177,9 @@ TEST(CheckoutClosing, ThanksShiverAndTheLastButtonLeadToTheWheel) {
     EXPECT_EQ(p.animator("card_machine").current_state(), "anim_mgsShiver");
     EXPECT_FALSE(p.store().object("bill mask").active_self());
     EXPECT_FALSE(p.store().component<engine::SpriteMask>("LightMask").enabled());
-    p.h().run_seconds(0.8f);
-    ASSERT_TRUE(p.store().object("cupen").active_self());
-    EXPECT_EQ(p.h().times_played("audio/checkout/prize.ogg"), 1);
-
-    p.store().tap("cupen");
-    EXPECT_FALSE(p.store().object("cupen").active_self());
+    // No ticket to find and tap: the prize comes out as the receipt stops shivering.
+    EXPECT_FALSE(p.store().component<engine::SpriteMask>("cupMask").enabled());
+    p.h().run_seconds(0.65f);
     EXPECT_TRUE(p.store().component<engine::SpriteMask>("cupMask").enabled());
     EXPECT_TRUE(p.renderer_on("prize_pic"));
     EXPECT_TRUE(p.animator("cupMask").enabled());
