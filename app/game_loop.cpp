@@ -75,6 +75,7 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         sdl.fullscreen = options.fullscreen;
         sdl.software_renderer = options.software_renderer;
         sdl.keep_frame_copy = !options.screenshot.empty();
+        sdl.icon = "art/ui/app_icon.svg";
         sdl.log = [this](const std::string& line) {
             if (world_)
                 world_->log().write(line);
@@ -95,6 +96,12 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
     }
     world_ = std::make_unique<engine::World>(world_options);
     world_->service<TurnToLandscape>();  // an upright screen holds the game under its picture
+    world_->log().set_debug(options.debug_log);
+    // Headless, the window's size is still the screen that taps and scripts are read against,
+    // so a script made for a window plays the same without one.
+    if (engine::HeadlessBackend* screen = world_->headless())
+        screen->set_screen_size(
+            {static_cast<float>(options.width), static_cast<float>(options.height)});
     // The program reads back only each frame's new lines (the self-playing game looks for
     // errors in them); keeping thousands, as tests want, would only grow a long run.
     world_->log().set_kept_lines(256);
@@ -162,10 +169,8 @@ bool GameLoop::frame() {
         loop_wall_start_ = std::chrono::steady_clock::now();
         loop_process_cpu_start_ = process_cpu_ms();
     }
-    if (options_.stats) {
-        cpu_frame_ms_.push_back(cpu_ms);
-        record_frame_trace();
-    }
+    if (options_.stats != ProgramOptions::Stats::off) cpu_frame_ms_.push_back(cpu_ms);
+    if (options_.stats == ProgramOptions::Stats::frames) record_frame_trace();
     if (options_.frames > 0 && frames_ >= options_.frames) {
         if (!options_.screenshot.empty() && sdl_ && !sdl_->save_screenshot(options_.screenshot)) {
             std::fprintf(stderr, "minimart: could not save %s\n",
@@ -208,7 +213,7 @@ void GameLoop::print_frame_trace() const {
 }
 
 void GameLoop::finish() {
-    if (options_.stats && !cpu_frame_ms_.empty()) {
+    if (options_.stats != ProgramOptions::Stats::off && !cpu_frame_ms_.empty()) {
         std::vector<double> sorted = cpu_frame_ms_;
         std::sort(sorted.begin(), sorted.end());
         auto at = [&](double q) {
@@ -236,7 +241,7 @@ void GameLoop::finish() {
                 sdl_->sprite_page_count(), sdl_->sprite_rasterisation_count(),
                 sdl_->last_frame_draw_calls());
         std::printf("\n");
-        print_frame_trace();
+        if (options_.stats == ProgramOptions::Stats::frames) print_frame_trace();
     }
     world_.reset();
     sdl_.reset();

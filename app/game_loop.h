@@ -9,6 +9,7 @@
 #include "app/autoplay/finger_overlay.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "engine/backend/headless/headless_backend.h"
 #include "engine/core/world.h"
 #include "engine_sdl/sdl_backend.h"
 #include "game/common/TurnToLandscape.h"

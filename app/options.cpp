@@ -19,13 +19,16 @@ const char* usage_text() {
            "  --data-dir DIR      keep stored settings and saves in DIR (default: the user's data "
            "folder)\n"
            "  --content DIR       read scenes, art and sounds from DIR\n"
-           "  --window WxH        window size (default 1280x720)\n"
+           "  --window WxH        window size (default 1280x720); headless, the screen size that\n"
+           "                      taps and scripts are read against\n"
            "  --fullscreen        fill the screen\n"
            "  --software          use SDL's software renderer\n"
            "  --headless          no window and no sound\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   with --frames: save the last frame as a PNG, then exit\n"
-           "  --stats             print frame-time figures when the program ends\n"
+           "  --stats             print a summary of frame times when the program ends\n"
+           "  --stats=frames      the summary, then every frame's end time and the scene changes\n"
+           "  --debug-log         also log the behaviours' notes for their developer\n"
            "  --script FILE       play scripted taps and drags; frames then advance by a fixed\n"
            "                      1/60 s, so a run repeats exactly\n"
            "  --autoplay          the game plays itself by touch; a real touch or key takes\n"
@@ -111,7 +114,11 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
             const char* v = value();
             if (!v || !parse_number(v, o.trips) || o.trips < 0) return needs("a number, 0 or more");
         } else if (a == "--stats") {
-            o.stats = true;
+            o.stats = ProgramOptions::Stats::summary;
+        } else if (a == "--stats=frames") {
+            o.stats = ProgramOptions::Stats::frames;
+        } else if (a == "--debug-log") {
+            o.debug_log = true;
         } else {
             return "unknown option " + a + " (see --help)";
         }

@@ -17,7 +17,9 @@ struct ProgramOptions {
     bool software_renderer = false;
     long frames = -1;  // stop after this many frames; -1: run until closed
     std::filesystem::path screenshot;
-    bool stats = false;            // print frame-time figures at exit
+    enum class Stats { off, summary, frames };
+    Stats stats = Stats::off;      // print frame-time figures at exit; frames: every frame too
+    bool debug_log = false;        // also log the behaviours' notes for their developer
     std::filesystem::path script;  // scripted touches; frames then advance by a fixed 1/60 s
     bool autoplay = false;         // the game plays itself by touch (a demo, a bot)
     long trips = 1;                // with autoplay: trips to play; 0 plays on until stopped

@@ -31,12 +31,12 @@ run=1
 while [ "$run" -le "$runs" ]; do
     taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24" \
         "$program" --scene "Cart_Selection+MainLevel" --seed 7 --window 1024x768 --frames 3200 \
-        --data-dir "$work/switch$run.data" --script "$here/door_and_back.script" --stats \
+        --data-dir "$work/switch$run.data" --script "$here/door_and_back.script" --stats=frames \
         >"$work/switch$run.out" 2>"$work/switch$run.log"
     # Clicks twice a second at the middle of the window, after the scene has started.
     for scene in test_screen bench_screen; do
         taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-            "$1" --scene "$2" --frames 900 --window 1024x768 --data-dir "$3.data" --stats >"$3.out" 2>"$3.log" &
+            "$1" --scene "$2" --frames 900 --window 1024x768 --data-dir "$3.data" --stats=frames >"$3.out" 2>"$3.log" &
             sleep 4
             i=0; while [ $i -lt 16 ]; do
                 date +%s%N >>"$3.clicks"; xdotool mousemove 512 384 click 1; sleep 0.47; i=$((i + 1))

@@ -11,6 +11,10 @@ void Log::write(std::string_view line) {
     ++written_;
 }
 
+void Log::debug(std::string_view line) {
+    if (debug_) write(line);
+}
+
 void Log::set_kept_lines(std::size_t count) {
     kept_lines_ = count > 0 ? count : 1;
     while (lines_.size() > kept_lines_) lines_.pop_front();

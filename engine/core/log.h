@@ -1,6 +1,8 @@
 #pragma once
 // The game's log: one line per call, echoed to stderr and kept for tests to read back. Only
-// the newest lines are kept, so a long run's log never grows its memory past that.
+// the newest lines are kept, so a long run's log never grows its memory past that. Debug
+// lines (what a behaviour notes for its developer, not what went wrong) are dropped unless
+// the debug level is on; it is off unless asked for.
 #include <deque>
 #include <string>
 #include <string_view>
@@ -10,6 +12,10 @@ namespace engine {
 class Log {
   public:
     void write(std::string_view line);
+    // Written as write() does while the debug level is on; otherwise nothing.
+    void debug(std::string_view line);
+    void set_debug(bool on) { debug_ = on; }
+    bool debug_on() const { return debug_; }
     const std::deque<std::string>& lines() const { return lines_; }
     // Every line written since the log was made, kept or not: a reader that remembers it
     // finds its new lines at the end of lines() even once old ones are dropped.
@@ -26,6 +32,7 @@ class Log {
     std::size_t written_ = 0;
     std::deque<std::string> lines_;
     bool echo_ = true;
+    bool debug_ = false;
 };
 
 }  // namespace engine

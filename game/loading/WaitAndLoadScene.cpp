@@ -13,15 +13,15 @@ void WaitAndLoadScene::describe(engine::ClassBuilder<WaitAndLoadScene>& c) {
 }
 
 void WaitAndLoadScene::on_trigger_enter(engine::Collider2D& other) {
-    world().log().write("Hit");
+    world().log().debug("Hit");
     if (other.object().tag() != "Player") return;
-    world().log().write("Checked");
+    world().log().debug("Checked");
     start_routine(enum_wait(), "enum_wait");
 }
 
 engine::Routine WaitAndLoadScene::enum_wait() {
-    world().log().write(std::to_string(world().clock().real_time()));
+    world().log().debug(std::to_string(world().clock().real_time()));
     co_await engine::wait_real_seconds(2);
-    world().log().write(std::to_string(world().clock().real_time()));
+    world().log().debug(std::to_string(world().clock().real_time()));
     world().scenes().load(sceneName);
 }

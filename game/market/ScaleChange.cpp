@@ -31,7 +31,7 @@ void ScaleChange::SetScaleSelectionFalse() {
 
 void ScaleChange::SetScaleSelectionTrue() {
     set_selected(true);
-    world().log().write("Ok Test");
+    world().log().debug("Ok Test");
 }
 
 void ScaleChange::PlayAudio() {

@@ -46,7 +46,7 @@ void StickerDrag::update() {
 void StickerDrag::let_go() {
     moving = false;
     if (ChangeChildsParent* hand_over = _boy.get()) hand_over->ChangingChild();
-    world().log().write("XD");
+    world().log().debug("XD");
     if (StickerAutoMoveToPos* flight = _stickerMove.get())
         flight->SetAutoGo();
     else

@@ -14,7 +14,7 @@ void Chart_Scrol_scr::describe(engine::ClassBuilder<Chart_Scrol_scr>& c) {
 }
 
 void Chart_Scrol_scr::start() {
-    world().log().write("But_YYY_Position");
+    world().log().debug("But_YYY_Position");
 }
 
 void Chart_Scrol_scr::update() {

@@ -63,5 +63,5 @@ void Game_CtrlProducts::fn_reset(const std::string& str, bool torf) {
 }
 
 void Game_CtrlProducts::call_Panel2() {
-    world().log().write("AAAa");
+    world().log().debug("AAAa");
 }

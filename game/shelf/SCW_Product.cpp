@@ -28,7 +28,7 @@ void SCW_Product::fn_reset() {
 }
 
 void SCW_Product::on_counted(int count) {
-    world().log().write("inc i=" + std::to_string(count));
+    world().log().debug("inc i=" + std::to_string(count));
 }
 
 void SCW_Product::closing_steps() {

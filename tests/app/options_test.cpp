@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_loop.h"
+
 namespace {
 
 std::optional<std::string> parse(std::vector<std::string> words, ProgramOptions& out) {
@@ -55,6 +57,44 @@ TEST(ProgramOptionsLine, ValuesAreTakenAndAnOptionIsNeverAValue) {
         ASSERT_TRUE(error.has_value()) << row.error;
         EXPECT_EQ(error->rfind(row.error, 0), 0u) << *error;
         EXPECT_TRUE(fresh.screenshot.empty()) << *error;
+    }
+}
+
+TEST(ProgramOptionsLine, StatsComeAsASummaryOrFrameByFrame) {
+    const struct {
+        std::vector<std::string> words;
+        ProgramOptions::Stats stats;
+        bool debug_log;
+    } rows[] = {
+        {{}, ProgramOptions::Stats::off, false},
+        {{"--stats"}, ProgramOptions::Stats::summary, false},
+        {{"--stats=frames", "--debug-log"}, ProgramOptions::Stats::frames, true},
+    };
+    for (const auto& row : rows) {
+        ProgramOptions o;
+        ASSERT_EQ(parse(row.words, o), std::nullopt);
+        EXPECT_EQ(o.stats, row.stats);
+        EXPECT_EQ(o.debug_log, row.debug_log);
+    }
+}
+
+// A script written for a 1280x720 window taps the same points headless.
+TEST(ProgramOptionsLine, HeadlessTheScreenHasTheWindowsSize) {
+    for (const auto& [words, size] :
+         {std::pair{std::vector<std::string>{"--headless"}, engine::Vec2{1280, 720}},
+          std::pair{std::vector<std::string>{"--headless", "--window", "640x480"},
+                    engine::Vec2{640, 480}}}) {
+        ProgramOptions o;
+        ASSERT_EQ(parse(words, o), std::nullopt);
+        o.scene = "0_PlayGameScene";
+        o.data_dir = testing::TempDir() + "minimart-options-test";
+        GameLoop loop;
+        std::string error;
+        ASSERT_TRUE(loop.start(o, error)) << error;
+        EXPECT_EQ(loop.world().backend().screen_size().x, size.x);
+        EXPECT_EQ(loop.world().backend().screen_size().y, size.y);
+        EXPECT_FALSE(loop.world().log().debug_on()) << "debug lines are off by default";
+        loop.finish();
     }
 }
 

@@ -25,6 +25,8 @@ Harness::Harness(std::uint32_t seed, fs::path content_root)
     options.seed = seed;
     options.echo_log = false;
     world_ = std::make_unique<engine::World>(options);
+    // Tests read back what the behaviours note for their developer as well.
+    world_->log().set_debug(true);
 }
 
 Harness::~Harness() {

@@ -346,6 +346,15 @@ def intro_logo():
 CHEEK_ = ' fill-opacity="0.55"'
 
 
+def app_icon():
+    # the window's icon: the store's trolley on a warm rounded square, readable at 32 px
+    b = [R(6, 10, 244, 240, '#000000', 56, None, extra=' fill-opacity="0.2"'),
+         R(6, 4, 244, 240, '#ffb02e', 56, O, 8),
+         C(128, 124, 92, '#fff6e0', None),
+         G(F_trolley_group(), 128 - 165 * 0.62, 124 - 150 * 0.62 + 6, 0.62)]
+    svg('ui/app_icon.svg', 256, 256, b)
+
+
 def build():
     arrows(); tablet_frame(); simple_ui(); fx()
     b = round_btn(130, 124, 118, '#5fc3ff')
@@ -356,7 +365,7 @@ def build():
     b.append(C(130, 124, 96, '#fff6e0', None))
     b.append(G(F_basket_group(), 130 - 100 * 0.82, 124 - 80 * 0.82 + 4, 0.82))
     svg('ui/choice_basket.svg', 260, 260, b)
-    loader_bg(); loader_depts(); title_bg(); logo(); play_button(); intro_logo()
+    loader_bg(); loader_depts(); title_bg(); logo(); play_button(); intro_logo(); app_icon()
     print('tablet places (px from centre, y down):', [(f(x), f(y)) for x, y in TAB_PLACES])
 
 

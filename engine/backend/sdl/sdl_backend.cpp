@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include "engine/backend/sdl/frame_capture.h"
 #include "engine/backend/sdl/frame_memory.h"
 #include "engine/backend/sdl/frame_painter.h"
+#include "engine/backend/sdl/picture_raster.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_input.h"
 #include "engine/backend/sdl/sdl_window.h"
@@ -48,6 +51,18 @@ std::optional<std::string> SdlBackend::check_display() {
 
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {}
 
+void SdlBackend::set_window_icon(const std::filesystem::path& picture) {
+    std::ifstream in(picture, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Window managers scale the icon down; 128 px stays sharp in a task bar and a switcher.
+    SdlSurfacePtr icon = in ? rasterise_picture(bytes, true, 128) : nullptr;
+    if (!icon) {
+        log("sdl: no window icon from " + picture.string());
+        return;
+    }
+    SDL_SetWindowIcon(window_->window(), icon.get());
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::string& error) {
     std::unique_ptr<SdlBackend> self(new SdlBackend(std::move(options)));
     const SdlBackendOptions& o = self->options_;
@@ -66,6 +81,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
     }
     auto log = [backend = self.get()](const std::string& line) { backend->log(line); };
     self->log(self->window_->describe());
+    if (!o.icon.empty()) self->set_window_icon(o.content_root / o.icon);
     SDL_Renderer* renderer = self->window_->renderer();
     // Shared pages let a GPU draw runs of sprites in one call. The software renderer draws
     // triangle by triangle whatever the texture, and copies pictures more exactly from a

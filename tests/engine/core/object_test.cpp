@@ -437,3 +437,21 @@ TEST(Log, OnlyTheNewestLinesAreKeptAndEveryLineIsCounted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A behaviour's notes for its developer stay out of a player's log unless asked for.
+TEST(Log, DebugLinesAreDroppedUntilTheDebugLevelIsOn) {
+    engine::Log log;
+    log.set_echo(false);
+    EXPECT_FALSE(log.debug_on());
+    log.debug("XD");
+    log.write("checkout: slot has no number");
+    EXPECT_EQ(log.lines(), (std::deque<std::string>{"checkout: slot has no number"}));
+    EXPECT_EQ(log.written(), 1u);
+    log.set_debug(true);
+    log.debug("XD");
+    EXPECT_TRUE(log.contains("XD"));
+}
+
+}  // namespace

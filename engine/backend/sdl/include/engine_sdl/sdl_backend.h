@@ -23,6 +23,7 @@ struct SdlBackendOptions {
     int height = 720;
     bool fullscreen = false;
     std::string title = "Minimart";
+    std::string icon;  // content path of the window's icon picture; empty: the system's
     bool vsync = true;
     bool software_renderer = false;  // skip the GPU renderers (virtual displays, tests)
     // Read every frame back before showing it, so save_screenshot() has a picture. Costs a
@@ -88,6 +89,7 @@ class SdlBackend final : public Backend {
   private:
     explicit SdlBackend(SdlBackendOptions options);
     void log(const std::string& line) const;
+    void set_window_icon(const std::filesystem::path& picture);
 
     struct SdlLibrary {
         SdlLibrary();
