@@ -157,7 +157,7 @@ void scr_tab::shrink(float dt) {
 engine::Routine scr_tab::enum_close() {
     stage.clear();
     if (engine::Animator* a = anim.get(); a && !a->enabled()) a->set_enabled(true);
-    co_await engine::wait_seconds(open_seconds);
+    co_await engine::wait_seconds(finish ? open_seconds_done : open_seconds);
     stage = "scale_down";
 }
 

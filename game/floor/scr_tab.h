@@ -1,6 +1,6 @@
 #pragma once
 // The shopping-list tablet ("tab"). On a new trip it grows open once a cart is picked, shows
-// the six departments of the trip over a dark backdrop for 5 s, and flies away shrinking;
+// the six departments of the trip over a dark backdrop for 3 s, and flies away shrinking;
 // then the arrows, the drag input and the menu list appear. At the end of the trip the
 // checkout reopens it, silently, with the list complete.
 #include <string>
@@ -30,7 +30,11 @@ class scr_tab : public engine::Component {
     static float c_speed;
 
     static constexpr float open_scale = 0.3f;
-    static constexpr float open_seconds = 5;
+    // Open on a new trip long enough to hear "Here is your shopping list!" and see the six
+    // pictures; the arrows and the drag wait for it. The completed list at the end stays
+    // as long as the billing walk waits before it starts.
+    static constexpr float open_seconds = 3;
+    static constexpr float open_seconds_done = 5;
 
     void start() override;
     void update() override;

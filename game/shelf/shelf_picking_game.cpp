@@ -198,7 +198,7 @@ engine::Routine ShelfPickingGame::enum_pause() {
         if (auto* fx = img->get_component<engine::ParticleSystem>()) fx->play();
     game::play_sound_of(world(), "tick");
     s_movement.clear();
-    co_await engine::wait_seconds(4);
+    co_await engine::wait_seconds(centre_rest_seconds);
     s_movement = "to_pos";
 }
 

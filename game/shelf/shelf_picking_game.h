@@ -23,6 +23,9 @@ class ShelfPickingGame : public engine::Component {
     static constexpr float c_move_speed = 12;
     static constexpr float c_scale_speed = 300;
     static constexpr float c_color_speed = 0.006f;
+    // The picked good rests big at the centre while its tick sounds and its name is said,
+    // then flies to its row; taps wait for it, so the rest is no longer than that needs.
+    static constexpr float centre_rest_seconds = 1.5f;
 
     // The department's level name, set in its scene (see content/departments.json).
     std::string LevelName;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui/image.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/store_driver.h"
 
@@ -113,6 +114,36 @@ TEST(FloorPlay, PickWalkTapAndEnterADepartment) {
     c.run_until(
         "the toys scene opens", [&] { return c.in_scene("Level_Toys"); }, 240);
     EXPECT_EQ(c.h()->settings().get_string("cart_name"), "Player_Trolly");
+}
+
+// The way home is for a grown-up: a child's tap or a short press leaves the trip where it is;
+// held for a second and a half, the title opens and the trip is forgotten.
+TEST(FloorPlay, TheHomeButtonTakesAGrownUpsHoldBackToTheTitle) {
+    Child c;
+    c.tap("Cart_1");
+    c.h().run_seconds(6);
+    const engine::Vec2 home = c.screen_point(c.object("btn_home"));
+    auto& ring = c.component<engine::Image>("ring");
+    auto press_for = [&](float seconds) {
+        c.h().touch_begin(home);
+        c.h().run_seconds(seconds);
+        c.h().touch_end(home);
+        c.h().step(2);
+    };
+    c.tap("btn_home");
+    press_for(0.9f);
+    c.h().run_seconds(1);
+    EXPECT_EQ(c.h()->scenes().active_scene_name(), "Cart_Selection+MainLevel");
+    EXPECT_EQ(ring.fill_amount, 0) << "let go, the ring empties";
+
+    c.h().touch_begin(home);
+    c.h().run_seconds(0.75f);
+    EXPECT_NEAR(ring.fill_amount, 0.5f, 0.05f) << "the ring shows how long is left";
+    ASSERT_TRUE(c.run_until(
+        "the title opens", [&] { return c.in_scene("0_PlayGameScene"); }, 60));
+    c.h().touch_end(home);
+    c.h().step(2);
+    EXPECT_EQ(c.h()->settings().get_string("cart_name"), "") << "the trip is forgotten";
 }
 
 }  // namespace

@@ -346,6 +346,16 @@ def intro_logo():
 CHEEK_ = ' fill-opacity="0.55"'
 
 
+def home_button():
+    # the floor's way back to the title, for a grown-up's hold: a quiet grey house, and the
+    # ring that fills round it while it is held
+    b = round_btn(80, 76, 70, '#9aa6b8')
+    b.append(P('M 80 34 L 124 74 L 112 74 L 112 114 L 48 114 L 48 74 L 36 74 Z', '#ffffff', O, 6))
+    b.append(R(70, 88, 20, 26, '#9aa6b8', 4, O, 4))
+    svg('ui/home_button.svg', 160, 160, b)
+    svg('ui/hold_ring.svg', 160, 160, [C(80, 80, 74, 'none', '#ffd23f', 12)])
+
+
 def app_icon():
     # the window's icon: the store's trolley on a warm rounded square, readable at 32 px
     b = [R(6, 10, 244, 240, '#000000', 56, None, extra=' fill-opacity="0.2"'),
@@ -365,7 +375,7 @@ def build():
     b.append(C(130, 124, 96, '#fff6e0', None))
     b.append(G(F_basket_group(), 130 - 100 * 0.82, 124 - 80 * 0.82 + 4, 0.82))
     svg('ui/choice_basket.svg', 260, 260, b)
-    loader_bg(); loader_depts(); title_bg(); logo(); play_button(); intro_logo(); app_icon()
+    loader_bg(); loader_depts(); title_bg(); logo(); play_button(); intro_logo(); app_icon(); home_button()
     print('tablet places (px from centre, y down):', [(f(x), f(y)) for x, y in TAB_PLACES])
 
 

@@ -269,11 +269,28 @@ def arrow(name, sprite, op, right):
         {"type": "Button", "on_click": [play("/aud_btnPress")] + walk},
     ])
 
+def home_button():
+    """The way back to the title: held 1.5 s by a grown-up; a child's tap does nothing."""
+    path = "/HUD/btn_home"
+    return obj("btn_home", comment="A grown-up's press-and-hold back to the title; the ring fills while it is held.", comps=[
+        rect((0, 1), (0, 1), pos=(20, -20), size=(104, 104), pivot=(0, 1)),
+        img("art/ui/home_button.svg"),
+        {"type": "PressRelease",
+         "on_press": [{"target": path, "component": "HoldToConfirm", "operation": "begin"}],
+         "on_release": [{"target": path, "component": "HoldToConfirm", "operation": "cancel"}]},
+        {"type": "HoldToConfirm", "holdSeconds": 1.5, "ring": f"{path}/ring",
+         "on_held": [play("/aud_btnPress"),
+                     {"target": path, "component": "sceneShopping", "operation": "GotoSceneString", "argument": "0_PlayGameScene"}]},
+        {"type": "sceneShopping"},
+    ], children=[obj("ring", comps=[rect((0, 0), (1, 1), size=(0, 0)),
+                                    img("art/ui/hold_ring.svg", False, fill_method="radial360", fill_origin=2)])])
+
 objects.append(obj("HUD", comps=[{"type": "Canvas", "reference_resolution": [1024, 768], "match": 1, "sorting_order": 10}],
                    children=[choice("Cart_1", "art/ui/choice_trolley.svg", "Player_Trolly", "Cart_2"),
                              choice("Cart_2", "art/ui/choice_basket.svg", "Player_HandBasket_0", "Cart_1"),
                              arrow("Button_L", "art/ui/arrow_left.svg", "btn_left", False),
-                             arrow("Button_R", "art/ui/arrow_right.svg", "btn_right", True)]))
+                             arrow("Button_R", "art/ui/arrow_right.svg", "btn_right", True),
+                             home_button()]))
 
 # --- interface: the menu list -----------------------------------------------------------
 ML = "/MenuCanvas/menu_list"

@@ -23,7 +23,7 @@ struct NewTrip : Floor {
     bool drag_on() { return component<Camera_Touch>("Player_Trolly").enabled(); }
 };
 
-TEST(Tablet, WaitsForTheCartThenOpensStaysFiveSecondsAndFliesAway) {
+TEST(Tablet, WaitsForTheCartThenOpensStaysThreeSecondsAndFliesAway) {
     NewTrip t;
     ASSERT_TRUE(t.tab().enabled());
     t.h().run_seconds(3);
@@ -45,7 +45,8 @@ TEST(Tablet, WaitsForTheCartThenOpensStaysFiveSecondsAndFliesAway) {
     const int voice = t.h().times_played("audio/floor/tablet.ogg");
     EXPECT_GE(voice, 6);
 
-    t.h().run_seconds(4.9f);
+    t.h().run_seconds(scr_tab::open_seconds - 0.1f);
+    EXPECT_LE(scr_tab::open_seconds, 3) << "the arrows wait no longer than the list needs";
     EXPECT_EQ(t.tab().stage, "");
     EXPECT_GE(t.scale(), scr_tab::open_scale);
     EXPECT_FALSE(t.object("Button_R").active_self());

@@ -158,6 +158,7 @@ TEST(ShelfTaps, TheFlightGoesToTheMiddleRestsThenShrinksExactlyOntoItsRowAndTick
         auto* backdrop = s.object("bg_black").get_component<engine::SpriteRenderer>();
         const engine::Vec3 good_scale = good->transform.scale;
 
+        const double tapped_at = s.harness()->clock().time();
         s.tap(*good);
         EXPECT_EQ(s.game().s_movement, "center");
         EXPECT_EQ(picture->sprite, good->get_component<engine::SpriteRenderer>()->sprite);
@@ -183,9 +184,9 @@ TEST(ShelfTaps, TheFlightGoesToTheMiddleRestsThenShrinksExactlyOntoItsRowAndTick
         EXPECT_TRUE(img.get_component<engine::ParticleSystem>()->is_playing());
         EXPECT_TRUE(good->get_component<engine::AudioSource>()->enabled());
 
-        // Rests four seconds, still blocking taps.
+        // Rests a second and a half, still blocking taps.
         const float dark = backdrop->color.a;
-        s.harness().run_seconds(3.9f);
+        s.harness().run_seconds(ShelfPickingGame::centre_rest_seconds - 0.1f);
         EXPECT_TRUE(s.game().s_movement.empty());
         EXPECT_EQ(backdrop->color.a, dark);
         EXPECT_TRUE(s.raycaster_blocked());
@@ -208,6 +209,8 @@ TEST(ShelfTaps, TheFlightGoesToTheMiddleRestsThenShrinksExactlyOntoItsRowAndTick
         s.harness().step();
         EXPECT_TRUE(s.game().s_movement.empty());
         EXPECT_TRUE(s.tick_shown(1));
+        EXPECT_LT(s.harness()->clock().time() - tapped_at, 3.5)
+            << "taps wait no longer than the eye has something to follow";
         EXPECT_FALSE(s.tick_shown(0));
         EXPECT_EQ(s.game().final_pos, 1);
         EXPECT_EQ(picture->sprite, nullptr);
