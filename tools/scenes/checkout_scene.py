@@ -43,13 +43,14 @@ PAY_FROM = 14                # the payment group waits this far to the right
 PRIZE = (-3.0, 0.6)
 UNITS = 76.8                 # interface units per world unit (canvas matched to height 768)
 
-# Twelve slots in three rows of four cells over the trolley, filled from the bottom row: the
-# cart shrinks a good larger than a cell to fit it, so no good covers another and each is
-# one clear tap (a trip brings ten goods at most).
-CELL = 1.5                   # world units: a good's longest side at the counter
+# Twelve slots in four rows of three cells stacked up from the trolley's rim, as wide as the
+# trolley, filled from the bottom row: the cart shrinks a good larger than a cell to fit it,
+# so no good covers another and each is one clear tap (a trip brings ten goods at most).
+CELL = 1.3                   # world units: a good's longest side at the counter (94 px of 720)
 TICK = 0.95                  # world units: the scanned tick, whatever the good's size
-ROWS = [0.95, 0.95 + CELL + 0.05, 0.95 + 2 * (CELL + 0.05)]
-COLS = [-1.65, -0.1, 1.45, 3.0]
+PITCH = CELL + 0.05
+ROWS = [0.85 + r * PITCH for r in range(4)]
+COLS = [-0.95 + c * PITCH for c in range(3)]
 slot_places = [(x, y) for y in ROWS for x in COLS]
 
 
