@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/checkout/cash_text.h"
 #include "game/rewards/toy_count_file.h"
+#include "game/rewards/toy_names.h"
 #include "game/trip/scr_level_ctrl.h"
 
 namespace {
@@ -163,8 +164,8 @@ void Autoplayer::note_trip() {
         }
         so_far_.goods = trip->cart_item.size();
     }
-    std::string gift = world_.settings().get_string("gift");
-    if (!gift.empty()) so_far_.toy = std::move(gift);
+    const std::string gift = world_.settings().get_string("gift");
+    if (!gift.empty()) so_far_.toy = toy_names::proper_name(gift);
 }
 
 // The total stays on the till's text until the scene goes, and the scene change is seen

@@ -76,6 +76,9 @@ TEST(AutoplayTrips, TwoTripsInOneRunEachWithItsListItsTotalAndItsToy) {
         EXPECT_GE(goods, 6) << "at least one good a department";
         EXPECT_EQ(std::stoi((*m)[3]), charged_for(goods)) << "the till's total as paid";
         EXPECT_NE((*m)[4], "none") << "a toy won";
+        EXPECT_EQ((*m)[4].str().find("Sprite"), std::string::npos)
+            << "a toy's name, not its picture's";
+        EXPECT_NE((*m)[4].str().rfind("toy_", 0), 0u) << "a toy's name, not its picture's";
     }
     EXPECT_EQ(trips, (std::vector<int>{1, 2})) << out;
     EXPECT_NE(out.find("autoplay: run of 2 trips: "), std::string::npos) << out;

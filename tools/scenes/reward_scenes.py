@@ -240,6 +240,8 @@ collection = [
                        "spread": 360, "size": 0.9, "sorting_order": 30}]),
     obj("Drag", comps=[sound("audio/shelf/whoosh.ogg")]),
     obj("ParticleSnd", comps=[sound(S + "new_toy.ogg")]),
+    obj("toy_name_voice", comment="Says the won toy's name as it flies in.",
+        comps=[sound(None), {"type": "ToyNameVoice", "delay": 1.5}]),
     obj("aud_tap", comps=[sound("audio/ui/tap.ogg")]),
     obj("PlayerObjectCountDataSet", comment="The toy counts of Player.dat; longer than the highest toy number.",
         comps=[{"type": "Player", "myCountStat": {"count": [0] * COUNT_LENGTH}}]),

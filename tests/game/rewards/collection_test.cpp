@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/rewards/scr_giftAssign.h"
 #include "game/rewards/selfAds.h"
 #include "game/rewards/toy_count_file.h"
+#include "game/rewards/toy_names.h"
 #include "game/title/OutsideLinks.h"
 #include "game/title/Parentalgate.h"
 #include "game/title/datamanager.h"
@@ -115,6 +117,28 @@ TEST(Collection, TheChartScrollsToTheRegionOfTheWonToy) {
         c.win(r.toy);
         c.enter();
         EXPECT_FLOAT_EQ(c.chart_target(), r.height) << "toy " << r.toy;
+    }
+}
+
+// Every toy of the chart has a proper name and a voice; the won one is said as it flies in.
+TEST(Collection, EveryToyHasANameAndTheWonOneIsSaidAsItFliesIn) {
+    for (int n = 1; n <= 18; ++n) {
+        Collection c;
+        const std::string sprite = c.toy(n);
+        const toy_names::ToyName* named = toy_names::find(sprite);
+        ASSERT_NE(named, nullptr) << sprite;
+        EXPECT_NE(named->name, sprite);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MINIMART_CONTENT_DIR) /
+                                            std::string(named->voice)))
+            << named->voice;
+        if (n % 6 != 1) continue;  // a few reveals are enough to hear it said
+        c.win(n);
+        ASSERT_TRUE(c.world().scenes().load_now(scene));
+        c.harness().step();
+        c.harness().run_seconds(1.4f);
+        EXPECT_EQ(c.harness().times_played(std::string(named->voice)), 0);
+        c.harness().run_seconds(0.2f);
+        EXPECT_EQ(c.harness().times_played(std::string(named->voice)), 1) << sprite;
     }
 }
 
