@@ -145,6 +145,12 @@ def panels():
     for k in range(5):
         b.append(PG(star_pts(190 + k * 80, 70, 28, 12), '#ffffff', O, 3))
     svg('rewards/panel.svg', 700, 520, b)
+    # the wheel's own panels (spin again, keep or spin): the wheel's colours along the top
+    # instead of the rating box's five stars, so the two never look alike
+    b = [R(8, 8, 684, 504, '#f2f8ff', 40, O, 8)]
+    for k, col in enumerate(SECTORS):
+        b.append(R(30 + k * 107, 30, 99, 70, col, 20, O, 4))
+    svg('rewards/wheel_panel.svg', 700, 520, b)
     # spin again: a little wheel on a round button
     b = round_btn(130, 124, 116, ORANGE)
     for k, col in enumerate(SECTORS):

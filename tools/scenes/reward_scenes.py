@@ -162,39 +162,56 @@ write("anim/reward_toy.json", {"parameters": {"Ok_Visible": False}, "default_sta
                    {"from": "ok", "to": "waiting", "when": {"Ok_Visible": False}}]})
 
 turn_in = ui_at(TURN_AT)
-write("anim/reward_turn_button.json", {"parameters": {"Ok": False}, "default_state": "wait", "states": [
+write("anim/reward_turn_button.json", {"parameters": {"Ok": False, "won": False}, "default_state": "wait", "states": [
     state("wait", [track("", "anchored_position", [(0, [1416.336, round(turn_in[1], 1)])], "UiRect")]),
     state("in", [track("", "anchored_position", [(0, [1416.336, round(turn_in[1], 1)]), (0.6, [round(turn_in[0], 1), round(turn_in[1], 1)])], "UiRect"),
                  replay("voice_spin", 0.6)], duration=0.7),
-    state("pulse", [track("", "scale", [(0, 1), (0.45, 1.1), (0.9, 1)])], duration=0.9, loop=True),
-], "transitions": [{"from": "wait", "to": "in", "when": {"Ok": True}}, {"from": "in", "to": "pulse"}]})
+    state("pulse", [track("", "scale", [(0, 1), (0.45, 1.1), (0.9, 1)]), track("", "alpha", [(0, 1)], "Image")],
+          duration=0.9, loop=True),
+    # A toy is won: the OK is the next step, so the turn button stands still, smaller and paler.
+    state("rest", [track("", "scale", [(0, 0.75)]), track("", "alpha", [(0, 0.55)], "Image")]),
+], "transitions": [{"from": "wait", "to": "in", "when": {"Ok": True}}, {"from": "in", "to": "pulse"},
+                   {"from": "pulse", "to": "rest", "when": {"won": True}},
+                   {"from": "rest", "to": "pulse", "when": {"won": False}}]})
 
 wheel_objects.append(obj("wheel_ui", comps=[canvas(5)], children=[
     obj("Turn Gacha Button", comment="Waits off the right edge until the card is in.",
         comps=[rect((1416.336, round(turn_in[1], 1)), (210, 210)), image(A + "turn_button.svg"),
-               button(call("/aud_tap", "AudioSource", "play"), call("/wheel_ctrl", "FortuneWheelManager", "TurnWheel"),
-                      call("/aud_spin", "AudioSource", "play")),
+               button(call("/aud_tap", "AudioSource", "play"), call("/wheel_ctrl", "WheelRespinAsk", "press")),
                {"type": "Insert_cardScript"}, anim("anim/reward_turn_button.json")],
         children=[obj("voice_spin", comps=[sound(S + "spin.ogg", play_on_awake=True, enabled=False)])]),
-    obj("coins", comps=[rect((-150, -60), (250, 80), (1, 1)), image(A + "coin.svg", False, color=[1, 1, 1, 0])], children=[
-        obj("coin", comps=[rect((-80, 0), (70, 70)), image(A + "coin.svg", False)]),
-        obj("txt_coins", comps=[rect((30, 0), (150, 70)), text("1000", 48, "#6a3a00")]),
-        obj("coins_delta", active=False, comps=[rect((30, -62), (180, 50)), text("FREE", 36, "#2a9c40")]),
-    ]),
 ]))
+# No coin counter: the turn costs nothing, and a number that never changes would mean nothing
+# to a child.
 wheel_objects.append(obj("wheel_ctrl", comps=[{
     "type": "FortuneWheelManager", "Circle": "/wheel/Circle", "TurnButton": "/wheel_ui/Turn Gacha Button",
-    "CoinsDeltaText": "/wheel_ui/coins/coins_delta", "CurrentCoinsText": "/wheel_ui/coins/txt_coins",
-    **{f"toy{k}": f"/wheel/Circle/Rewards/sector_{k}" for k in range(1, 7)}}]))
+    **{f"toy{k}": f"/wheel/Circle/Rewards/sector_{k}" for k in range(1, 7)}},
+    {"type": "WheelRespinAsk", "wheel": "/wheel_ctrl", "toy": "/Toy", "askPanel": "/pnl_respin",
+     "askToy": "/pnl_respin/card/toy_pic", "spinSound": "/aud_spin",
+     "buttonAnimator": "/wheel_ui/Turn Gacha Button"}]))
+# Another turn would give up the toy just won: asked with its picture, keep it (the green
+# tick under it) or turn again (the turn button's own picture).
+wheel_objects.append(obj("pnl_respin", active=False, comment="Asks before another turn replaces the toy just won.",
+    comps=[canvas(30), sound(S + "keep_or_spin.ogg")], children=[
+        shade(0.45),
+        obj("card", comps=[rect((0, 0), (700, 520)), image(A + "wheel_panel.svg")], children=[
+            obj("toy_pic", comps=[rect((-150, 10), (250, 250)), image(None, False)]),
+            obj("btn_keep", comps=[rect((-150, -170), (150, 150)), image(A + "ok_button.svg"),
+                                   button(call("/aud_tap", "AudioSource", "play"), call("/wheel_ctrl", "WheelRespinAsk", "keep"))]),
+            obj("btn_spin", comps=[rect((170, -40), (220, 220)), image(A + "turn_button.svg"),
+                                   button(call("/aud_tap", "AudioSource", "play"), call("/wheel_ctrl", "WheelRespinAsk", "spinAgain"))]),
+        ])]))
 write("scenes/reward.json", {"objects": wheel_objects})
 
 
 # ============================================================== the toy collection ======
 CHART_SCALE = 0.01
 REGIONS = [(1117, [[1, 2, 3], [4, 5, 6]]), (405, [[7, 8, 9, 10], [11, 12, 13]]), (-295, [[14, 15, 16], [17, 18]])]
-ROW_DY = [130, -130]  # panel units from a region's centre
+# Panel units from a region's centre: near enough that the pages above and below stay off
+# the screen instead of showing cut at its edges, and the page buttons below the lower row.
+ROW_DY = [100, -100]
 COL_DX = 290
-BOX = 0.85  # a toy's cubby and picture, in world units per unit of their art
+BOX = 0.75  # a toy's cubby and picture, in world units per unit of their art
 TALL = {"Toys Sprite_18", "Toys Sprite_19"}  # 220 px high: shrunk to stay under the cover
 
 
@@ -222,9 +239,9 @@ gate = obj("ParentGateway_Canvas", template="templates/parental_gate.json",
            set={"Parentalgate": {"rateScr": "/RateBox"}})
 
 
-def panel(name, order, comps, voice, children, comment):
+def panel(name, order, comps, voice, children, comment, picture="panel.svg"):
     return obj(name, active=False, comment=comment, comps=[canvas(order)] + comps + [sound(voice, play_on_awake=True)],
-               children=[shade(), obj("card", comps=[rect((0, 0), (700, 520)), image(A + "panel.svg")], children=children)])
+               children=[shade(), obj("card", comps=[rect((0, 0), (700, 520)), image(A + picture)], children=children)])
 
 
 collection = [
@@ -258,7 +275,7 @@ collection = [
                                            call("/pnl_SpinAgain", "scr_SpinPanal", "btn_spinAgain"))]),
         obj("btn_close", comps=[rect((310, 220), (110, 110)), image("art/ui/close_button.svg"),
                                 button(call("/aud_tap", "AudioSource", "play"), call("/pnl_SpinAgain", "scr_SpinPanal", "btn_close"))]),
-    ], "One more free turn of the wheel, once a trip; shown after the gift has landed."),
+    ], "One more free turn of the wheel, once a trip; shown after the gift has landed.", "wheel_panel.svg"),
     panel("RateBox", 30, [{"type": "ratebox", "ParentGateway_Canvas": "/ParentGateway_Canvas",
                            "rateButton": "/RateBox/card/btn_rate"}], S + "go_shop.ogg", [
         obj("btn_later", comps=[rect((-110, -20), (260, 260)), image(A + "later_button.svg"),

@@ -12,6 +12,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "game/rewards/Chart_Scrol_scr.h"
 #include "game/rewards/scr_SpinPanal.h"
 #include "game/rewards/scr_giftAssign.h"
@@ -140,6 +141,44 @@ TEST(Collection, EveryToyHasANameAndTheWonOneIsSaidAsItFliesIn) {
         c.harness().run_seconds(0.2f);
         EXPECT_EQ(c.harness().times_played(std::string(named->voice)), 1) << sprite;
     }
+}
+
+// On each page of the chart, a toy's cubby and stars are on the screen whole or not at all,
+// and the page buttons along the bottom leave the lowest row free; the free turn's panel
+// does not look like the rating box.
+TEST(Collection, EachPageShowsWholeCardsAboveThePageButtons) {
+    Collection c;
+    c.enter();
+    const engine::Vec2 screen = c.harness().backend().screen_size();
+    const float half_h = 5, half_w = half_h * screen.x / screen.y;
+    // The page buttons: 110 units high, 70 above the bottom of a canvas 768 units high.
+    const float buttons_top = -half_h + (70 + 55) * (2 * half_h / 768);
+    for (float page : {-1117.0f, -405.0f, 295.0f}) {
+        c.component<Chart_Scrol_scr>("PanelToy").btn_Toy(page);
+        c.harness().run_seconds(1.5f);
+        int whole = 0;
+        for (const engine::SpriteRenderer* r :
+             c.object("PanelToy").get_components_in_children<engine::SpriteRenderer>()) {
+            const engine::Rect b = r->bounds();
+            const bool outside = b.y >= half_h || b.y + b.height <= -half_h || b.x >= half_w ||
+                                 b.x + b.width <= -half_w;
+            if (outside) continue;
+            EXPECT_TRUE(b.y + b.height <= half_h && b.x >= -half_w && b.x + b.width <= half_w)
+                << r->object().name() << " shows cut on page " << page;
+            EXPECT_GE(b.y, buttons_top) << r->object().name() << " under the page buttons";
+            ++whole;
+        }
+        EXPECT_GT(whole, 0) << page;
+    }
+    // The free turn's panel is the wheel's, not the rating box's with its five stars.
+    auto card_of = [&](const char* panel) {
+        return c.world()
+            .find_any(panel)
+            ->find_child("card")
+            ->get_component<engine::Image>()
+            ->sprite;
+    };
+    EXPECT_NE(card_of("pnl_SpinAgain"), card_of("RateBox"));
 }
 
 TEST(Collection, TheChartGlidesAtItsSpeedAndStopsOnTheHeight) {

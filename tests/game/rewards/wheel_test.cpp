@@ -10,11 +10,13 @@
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/rewards/FortuneWheelManager.h"
 #include "game/rewards/Insert_cardScript.h"
 #include "game/rewards/Starfx_Stop.h"
+#include "game/rewards/WheelRespinAsk.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/support/harness.h"
 #include "tests/support/store_driver.h"
@@ -179,8 +181,9 @@ TEST(Wheel, OkShowsOnlyAfterTheAwardAndASecondTurnHidesItAgain) {
     EXPECT_TRUE(s.wheel().TurnButton->interactable);
     s.harness().run_seconds(1.6f);
     EXPECT_GE(s.harness().times_played("audio/checkout/claps.ogg"), 1);
-    EXPECT_EQ(s.component<engine::Text>("txt_coins").text, "1000") << "the counter never moves";
-    EXPECT_TRUE(s.object("coins_delta").active_self());
+    // No coin counter that never moves, nor its "FREE" over the bunting.
+    for (const engine::Text* t : s.world().find_components<engine::Text>())
+        ADD_FAILURE() << "a text on the wheel: " << t->object().name() << " \"" << t->text << "\"";
 
     // Again: from the last stop angle, the OK hidden until the new toy is given.
     const float from = s.wheel().start_angle();
@@ -192,6 +195,41 @@ TEST(Wheel, OkShowsOnlyAfterTheAwardAndASecondTurnHidesItAgain) {
     const int stop = static_cast<int>(s.wheel().start_angle());
     EXPECT_EQ(s.gift(), sprite_of(s.object(toy_for_stop(stop)))->name);
     EXPECT_TRUE(s.toy_animator().get_bool("Ok_Visible"));
+}
+
+// Once a toy is won the turn button rests beside the toy's OK, and a press asks, with the
+// toy's picture, before another turn would replace it.
+TEST(Wheel, AfterAWinTheTurnButtonRestsAndAnotherTurnIsAskedFirst) {
+    WheelScene s(3);
+    auto& ask = s.component<WheelRespinAsk>("wheel_ctrl");
+    engine::Animator& button = s.component<engine::Animator>("Turn Gacha Button");
+    button.set_bool("Ok", true);
+    s.harness().run_seconds(0.8f);
+    EXPECT_EQ(button.current_state(), "pulse") << "before a win it calls for the first turn";
+    ask.press();
+    EXPECT_TRUE(s.wheel().is_turning()) << "the first press turns at once";
+    s.harness().run_seconds(11.2f);
+    const std::string won = s.gift();
+    ASSERT_FALSE(won.empty());
+    s.harness().step(2);
+    EXPECT_EQ(button.current_state(), "rest");
+
+    ask.press();
+    EXPECT_FALSE(s.wheel().is_turning()) << "no turn without asking";
+    ASSERT_TRUE(s.object("pnl_respin").active_in_hierarchy());
+    EXPECT_EQ(s.component<engine::Image>("toy_pic").sprite, sprite_of(s.object("Toy")));
+    EXPECT_EQ(s.harness().times_played("audio/reward/keep_or_spin.ogg"), 1);
+    ask.keep();
+    EXPECT_FALSE(s.object("pnl_respin").active_self());
+    EXPECT_FALSE(s.wheel().is_turning());
+    EXPECT_EQ(s.gift(), won);
+
+    ask.press();
+    ask.spinAgain();
+    EXPECT_FALSE(s.object("pnl_respin").active_self());
+    EXPECT_TRUE(s.wheel().is_turning());
+    s.harness().step(2);
+    EXPECT_EQ(button.current_state(), "pulse");
 }
 
 TEST(Wheel, TooFewCoinsNeverTurns) {
