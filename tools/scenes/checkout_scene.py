@@ -79,7 +79,7 @@ def slot(k, place):
                       anim(f"anim/checkout_scan_{k + 1:02d}.json", enabled=False),
                       {"type": "scr_itemMove"},
                       tap(".", "scr_itemMove", "fn_addItem")],
-               children=[obj("tick", [0.3, 0.3],
+               children=[obj("tick", [0.55, 0.5],
                              comps=[sr("art/ui/tick.svg", "Front", 6, enabled=False)])])
 
 
