@@ -172,6 +172,7 @@ machine = obj("card_machine", MACHINE, scale=MACHINE_S, comment="The card termin
      "pinBoxes": [f"./pin_boxes/pin_box_{k}" for k in range(4)], "handFromKey": HAND_FROM_KEY},
     anim("anim/checkout_machine.json"),
     sound(S + "thank_you.ogg"),
+    {"type": "PlaySound", "As": "./voice", "Ac": S + "press_keys.ogg", "Ac2": S + "tap_green.ogg"},
 ], children=[
     obj("machine_pic", comps=[sr(A + "card_machine.svg", "Front", 10)]),
     obj("screen", SCREEN_AT, comps=[sr(A + "screen_card.svg", "Front", 11)]),
@@ -192,8 +193,7 @@ machine = obj("card_machine", MACHINE, scale=MACHINE_S, comment="The card termin
         comps=[{"type": "SpriteMask", "sprite": A + "mask_box.svg"}]),
     obj("receipt", RECEIPT_IN, comps=[sr(A + "receipt.svg", "Front", 9, mask_interaction="inside")]),
     obj("printer", comps=[sound(S + "printer.ogg", play_on_awake=True, enabled=False)]),
-    obj("voice_keys", comps=[sound(S + "press_keys.ogg", play_on_awake=True, enabled=False)]),
-    obj("voice_ok", comps=[sound(S + "tap_green.ogg", play_on_awake=True, enabled=False)]),
+    obj("voice", comment="The terminal's spoken steps: its animation asks PlaySound for each.", comps=[sound(None)]),
 ])
 
 write("anim/checkout_machine.json", {"default_state": "idle", "states": [
@@ -207,16 +207,14 @@ write("anim/checkout_machine.json", {"default_state": "idle", "states": [
         replay("card", 0.6),
         track("screen", "sprite", [(0, A + "screen_card.svg"), (0.95, A + "screen_pin.svg")]),
         track("pin_boxes", "active", [(0, False), (0.95, True)]),
-        replay("voice_keys", 1.0),
-    ], [(1.0, "EnterTheNextPin"), (1.0, "ActivateHandAn1")], duration=1.1),
+    ], [(1.0, "EnterTheNextPin"), (1.0, "ActivateHandAn1"), (1.0, "PlayVoice")], duration=1.1),
     # The green button comes back only once the terminal takes taps again (its lock is 1.4 s
     # from the tap, 0.3 s of which pass before this state starts).
     state("2", [
         track("screen", "sprite", [(0, A + "screen_ok.svg")]),
         track("pin_boxes", "active", [(0, False)]),
         track("ok_button", "active", [(0, False), (1.15, True)]),
-        replay("voice_ok", 1.15),
-    ], [(1.15, "ActivateHandAn2")], duration=1.2),
+    ], [(1.15, "ActivateHandAn2"), (1.15, "PlayVoice2")], duration=1.2),
     state("1", [
         track("ok_button", "active", [(0, False)]),
         replay("printer", 0.2),

@@ -100,8 +100,10 @@ wheel_objects = [
         obj("machine_pic", comps=[sr(A + "machine.svg", "Front", 5)]),
         obj("InsertCard", [0, 0.55], scale=0.5, active=False, comment="The card in the slot, half out, behind the machine's face.",
             comps=[sr(A + "card.svg", "Front", 4)]),
-        obj("star_fx", [0, 1.1], scale=1.4, comps=[sr("art/fx/sparkle.svg", "Front", 6), anim("anim/reward_star_fx.json"),
-                                                   {"type": "Starfx_Stop", "Star_Fx": "."}]),
+        obj("star_fx", [0, 1.1], scale=1.4, comment="Twinkles now and then, so the eye finds the machine the card goes into.",
+            comps=[sr("art/fx/sparkle.svg", "Front", 6), anim("anim/reward_star_fx.json"),
+                   {"type": "Starfx_Stop", "Star_Fx": "."},
+                   {"type": "AnimationBlink", "anim": ".", "Anim_Name": "twinkle"}]),
     ]),
     obj("Particle System", [MACHINE[0], MACHINE[1] + 1.4], comps=[{
         "type": "ParticleSystem", "sprite": "art/fx/star.svg", "count": 30, "lifetime": 1.4, "speed": 4,
@@ -150,7 +152,7 @@ write("anim/reward_star_fx.json", {"parameters": {"Effects": True}, "default_sta
     state("twinkle", [track("", "scale", [(0, 0.6), (0.4, 1.6), (0.8, 0.9), (1.2, 1.4)]),
                       track("", "rotation", [(0, 0), (1.2, 180)])], [(1.2, "StarFx_Flse")], duration=1.2),
     state("rest", [track("", "scale", [(0, 1.0)])]),
-], "transitions": [{"from": "twinkle", "to": "rest", "when": {"Effects": False}}]})
+], "transitions": [{"from": "twinkle", "to": "rest"}]})
 write("anim/reward_toy.json", {"parameters": {"Ok_Visible": False}, "default_state": "waiting", "states": [
     state("waiting", [track("btn_ok", "active", [(0, False)]), track("toy_glow", "enabled", [(0, False)], "SpriteRenderer")]),
     state("ok", [track("toy_glow", "enabled", [(0, True)], "SpriteRenderer"),

@@ -418,3 +418,57 @@ TEST(SmallBehaviours, TheEndingRollsTheDepartmentListAndShowsTheBlocker) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the game's own scenes give these behaviours their jobs: the screen kept awake from
+// the intro on, the terminal's spoken steps, the prize machine's star twinkling now and then.
+TEST(SmallBehavioursInPlace, TheyDoTheirJobsInTheGamesScenes) {
+    {
+        testing_support::Harness h;
+        h->scenes().load_build_list();
+        ASSERT_TRUE(h->scenes().load_now("0_IntroScene"));
+        h.step();
+        h.run_seconds(4.5f);
+        ASSERT_EQ(h->scenes().active_scene_name(), "0_PlayGameScene");
+        EXPECT_TRUE(h->service<engine::Platform>().screen_kept_awake());
+        EXPECT_NE(h->find_component<SceenTimerOff_er>(true), nullptr) << "lives on past the intro";
+    }
+    {
+        testing_support::Harness h;
+        h->scenes().load_build_list();
+        ASSERT_TRUE(h->scenes().load_now("Level_Billing"));
+        h.step();
+        engine::Object* machine = h->find_any("card_machine");
+        ASSERT_NE(machine, nullptr);
+        auto* voices = machine->get_component<PlaySound>();
+        ASSERT_NE(voices, nullptr);
+        auto* terminal = machine->get_component<engine::Animator>();
+        terminal->play("3");
+        h.run_seconds(1.05f);
+        EXPECT_EQ(h.times_played("audio/checkout/press_keys.ogg"), 1);
+        terminal->play("2");
+        h.run_seconds(1.2f);
+        EXPECT_EQ(h.times_played("audio/checkout/tap_green.ogg"), 1);
+    }
+    {
+        testing_support::Harness h;
+        h->scenes().load_build_list();
+        ASSERT_TRUE(h->scenes().load_now("reward"));
+        h.step();
+        engine::Object* star = h->find_any("star_fx");
+        ASSERT_NE(star, nullptr);
+        ASSERT_NE(star->get_component<AnimationBlink>(), nullptr);
+        auto* twinkle = star->get_component<engine::Animator>();
+        int twinkles = 0;
+        std::string last;
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            h.step();
+            if (twinkle->current_state() == "twinkle" && last != "twinkle") ++twinkles;
+            last = twinkle->current_state();
+        }
+        EXPECT_GE(twinkles, 3) << "twinkles again and again, not once";
+    }
+}
+
+}  // namespace
