@@ -261,14 +261,23 @@ objects.append(obj("aud_total", comment="Says the total when the last good is sc
                   "fallback": "audio/floor/checkout.ogg"}]))
 
 # --- the prize ticket and the way on ----------------------------------------------------
-objects.append(obj("cupMask", list(PRIZE), comment="The prize ticket, revealed through its window by the last button.", comps=[
+objects.append(obj("cupMask", list(PRIZE), comment="The prize ticket, revealed through its window once paid.", comps=[
     {"type": "SpriteMask", "sprite": A + "mask_prize.svg", "enabled": False},
     anim("anim/checkout_cup.json", enabled=False),
-], children=[obj("prize_pic", [0, -4.4], comps=[sr(A + "prize.svg", "Effects", 20, enabled=False, mask_interaction="inside")])]))
+    sound(None),
+    # (the ticket's picture is the first child: the reveal shows the first picture it finds)
+    # The reveal's sounds in turn (the ticket rising, then its sparkle), and at its end the
+    # glow comes on behind the ticket while the finished receipt goes.
+    {"type": "StarFXSound", "audioClip": ["audio/shelf/whoosh.ogg", "audio/shelf/star_fx.ogg"],
+     "gogogo": "/cupMask/prize_glow", "nogo": ["/SomethingToAn/card_machine/receipt"]},
+], children=[obj("prize_pic", [0, -4.4], comps=[sr(A + "prize.svg", "Effects", 20, enabled=False, mask_interaction="inside")]),
+             obj("prize_glow", [0, 0, 0.1], scale=1.5, active=False,
+                 comps=[sr("art/rewards/glow.svg", "Effects", 19)])]))
 write("anim/checkout_cup.json", {"states": [state("reveal", [
     track("prize_pic", "position", [(0, [0, -4.4]), (0.8, [0, 0])]),
     track("prize_pic", "rotation", [(0, -90), (0.8, 0), (1.6, 360)]),
-    track("prize_pic", "scale", [(0.8, 1), (1.2, 1.1), (1.6, 1)])], duration=1.6)]})
+    track("prize_pic", "scale", [(0.8, 1), (1.2, 1.1), (1.6, 1)])],
+    [(0, "PlayAudio"), (0.8, "PlayAudio"), (1.6, "SetThisStuffActive")], duration=1.6)]})
 objects.append(obj("prt_sys", [PRIZE[0], PRIZE[1] - 1.5], comps=[{
     "type": "ParticleSystem", "sprite": "art/fx/confetti.svg",
     "colors": CONFETTI_COLOURS, "count": 60, "lifetime": 2.2, "speed": 9,

@@ -186,7 +186,17 @@ TEST(CheckoutClosing, ThanksShiverAndThePrizeTicketComingOutLeadToTheWheel) {
     EXPECT_TRUE(p.store().component<engine::ParticleSystem>("prt_sys").is_playing());
     EXPECT_EQ(p.h().times_played("audio/checkout/claps.ogg"), 1);
 
-    p.h().run_seconds(2.9f);
+    // The ticket rises with a whoosh, sparkles, and its glow comes on as the receipt goes.
+    p.h().run_seconds(0.1f);
+    EXPECT_EQ(p.h().times_played("audio/shelf/whoosh.ogg"), 1);
+    p.h().run_seconds(0.8f);
+    EXPECT_EQ(p.h().times_played("audio/shelf/star_fx.ogg"), 1);
+    EXPECT_FALSE(p.store().object("prize_glow").active_self());
+    p.h().run_seconds(0.8f);
+    EXPECT_TRUE(p.store().object("prize_glow").active_self());
+    EXPECT_FALSE(p.store().object("receipt").active_self());
+
+    p.h().run_seconds(1.2f);
     EXPECT_FALSE(p.store().object("loader_screen").active_self());
     ASSERT_TRUE(p.store().run_until(
         "the loader shows", [&] { return p.store().object("loader_screen").active_self(); },
