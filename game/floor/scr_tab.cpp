@@ -145,6 +145,10 @@ void scr_tab::shrink(float dt) {
     t.scale = {0, 0, 1};
     const bool done = anim && anim->get_bool(finish_id_);
     floor_walk::set_arrows_active(w, !done);
+    // At the aisle's left end the left arrow would do nothing when pressed: it shows once
+    // the cart has somewhere to go back to, as after any walk.
+    if (engine::Object* cart = floor_walk::active_cart(w); cart && !done && cart->position().x <= 0)
+        if (engine::Object* left = Button_L.get()) left->set_active(false);
     floor_walk::set_drag_enabled(w, !done);
     if (engine::ScrollView* view = menu_list.get()) view->object().set_active(true);
     if (engine::ScrollView* view = w.find_component<engine::ScrollView>()) {

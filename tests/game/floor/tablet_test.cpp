@@ -58,7 +58,8 @@ TEST(Tablet, WaitsForTheCartThenOpensStaysThreeSecondsAndFliesAway) {
     EXPECT_EQ(t.object("tab").transform.scale.x, 0);
     EXPECT_EQ(t.object("tab").transform.scale.y, 0);
     EXPECT_TRUE(t.object("Button_R").active_self());
-    EXPECT_TRUE(t.object("Button_L").active_self());
+    EXPECT_FALSE(t.object("Button_L").active_self())
+        << "at the aisle's left end it would do nothing";
     EXPECT_TRUE(t.drag_on());
     EXPECT_TRUE(t.object("menu_list").active_self());
     EXPECT_EQ(t.w().find_any("tab_bg"), nullptr);
