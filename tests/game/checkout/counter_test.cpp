@@ -121,15 +121,16 @@ TEST(CheckoutScan, EachTapScansOneGoodAndTheLastEndsTheCounter) {
     EXPECT_NEAR(c.store().object("Cart").position().x, x - 10, 0.2f);
 }
 
-// A full cart of the largest goods: each lies in its own cell, so a tap anywhere on a good
-// reaches that good, and its tick, once scanned, is large whatever the good's size.
+// A full cart of large and small goods: each lies in its own cell, so a tap anywhere on a
+// good reaches that good, and its tick, once scanned, is large however small the good.
 TEST(CheckoutScan, TheGoodsLieApartAndTheirTicksAreLarge) {
     Counter c({.goods = 0});
     const engine::Sprite* big = c.w().assets().sprite("art/toys/Toys Sprite_10.svg");
     for (int k = 0; k < 12; ++k) {
         CartItem item;
         item.img = big;
-        item.size = 2.5f;  // larger than any department's good
+        // Every other good larger than any department's, the rest as small as a candy bag.
+        item.size = k % 2 ? 0.3f : 2.5f;
         c.trip().cart_item.push_back(item);
     }
     c.enter();
@@ -144,9 +145,9 @@ TEST(CheckoutScan, TheGoodsLieApartAndTheirTicksAreLarge) {
                                boxes[b].y + boxes[b].height <= boxes[a].y;
             EXPECT_TRUE(apart) << "item_" << a + 1 << " and item_" << b + 1 << " overlap";
         }
-    c.scan(5);
+    c.scan(2);
     const engine::Rect tick =
-        c.slot(5).find_child("tick")->get_component<engine::SpriteRenderer>()->bounds();
+        c.slot(2).find_child("tick")->get_component<engine::SpriteRenderer>()->bounds();
     EXPECT_GT(std::max(tick.width, tick.height), 0.8f) << "a tick a child sees at a glance";
 }
 
