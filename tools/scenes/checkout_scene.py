@@ -135,9 +135,10 @@ def m_world(local):
     return [round(MACHINE[0] + MACHINE_S * local[0], 3), round(MACHINE[1] + MACHINE_S * local[1], 3)]
 
 
-# From the lit key's centre to the hand's centre: the hand points up from below, its tip
-# (the top of the picture, about 0.75 units above its centre) on the key's lower edge.
-HAND_FROM_KEY = [0, -1.25]
+# From the lit key's centre to the hand's centre: the hand points up from below with its tip
+# (the top of the picture, about 0.75 units above its centre) on the lit key itself, a little
+# right of its middle, as a finger pressing it; a tip on the key's edge reads as the key below.
+HAND_FROM_KEY = [0.15, -0.8]
 KEY_COLS = [110, 210, 310]
 KEY_ROWS = [300, 400, 500, 600]
 key_places = [m_local(KEY_COLS[(n - 1) % 3], KEY_ROWS[(n - 1) // 3]) for n in range(1, 10)]
