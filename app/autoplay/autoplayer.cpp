@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <numeric>
+#include <string_view>
 
 #include "app/autoplay/moves.h"
 #include "engine/core/world.h"
@@ -55,6 +56,7 @@ Autoplayer::Autoplayer(engine::World& world, const AutoplayOptions& options)
     else
         fail("no department table: " + error);
     log_seen_ = world_.log().written();
+    toys_before_trip_ = toys_won();
 }
 
 void Autoplayer::before_frame() {
@@ -142,6 +144,10 @@ void Autoplayer::scene_reached(const std::string& scene) {
     const bool trip_over = scene_ == collection_scene;
     if (!trip_over) note_trip();
     if (trip_over) end_trip("done");
+    if (done_) {  // the trip's toy was not saved
+        print_run_figures();
+        return;
+    }
     scene_ = scene;
     since_scene_change_ = 0;
     warned_unknown_ = false;
@@ -184,8 +190,20 @@ void Autoplayer::end_trip(const char* how) {
         trip_, how, scene_.c_str(), so_far_.departments_done, so_far_.departments_listed,
         so_far_.goods, so_far_.paid, so_far_.toy.empty() ? "none" : so_far_.toy.c_str(),
         trip_frames_, clock_ - trip_started_);
-    // The chart's file as the game reads it: every trip that ends in the chart adds one win.
-    std::printf("autoplay: trip %ld: toys won in all %d\n", trip_, toys_won());
+    // The chart's file as the game reads it: every trip that ends in the chart adds one win,
+    // and a win that did not reach the file is a failed run, whatever the screen showed.
+    const long long toys = toys_won();
+    const bool saved = toys == toys_before_trip_ + 1;
+    if (std::string_view(how) == "done" && !saved) {
+        std::printf(
+            "autoplay: trip %ld: the toy won was not saved (the chart's file counts %lld)\n", trip_,
+            toys);
+        exit_code_ = 1;
+        done_ = true;
+    } else {
+        std::printf("autoplay: trip %ld: toys won in all %lld\n", trip_, toys);
+    }
+    toys_before_trip_ = toys;
     // Whoever watches the run (a soak bench reading the process's memory) sees each trip
     // as it ends, not when the output buffer fills.
     std::fflush(stdout);
@@ -195,11 +213,11 @@ void Autoplayer::end_trip(const char* how) {
     trip_started_ = clock_;
 }
 
-int Autoplayer::toys_won() const {
+long long Autoplayer::toys_won() const {
     std::string why;
     const auto bytes = engine::read_file(world_.data_dir() / "Player.dat", &why);
     const auto counts = bytes ? toy_count_file::decode(*bytes, &why) : std::nullopt;
-    return counts ? std::accumulate(counts->begin(), counts->end(), 0) : 0;
+    return counts ? std::accumulate(counts->begin(), counts->end(), 0LL) : 0;
 }
 
 void Autoplayer::print_run_figures() const {

@@ -50,8 +50,9 @@ class Autoplayer {
     void print_run_figures() const;
     void end_trip(const char* how);
     void fail(const std::string& why);
-    // Wins counted in "Player.dat"; 0 when there is no readable file.
-    int toys_won() const;
+    // Wins counted in "Player.dat"; 0 when there is no readable file. Summed wide: a file
+    // may hold counts near the top of the int range.
+    long long toys_won() const;
 
     engine::World& world_;
     AutoplayOptions options_;
@@ -77,6 +78,7 @@ class Autoplayer {
     // swaps the scene and the new scene's first frame).
     DurationHistogram frame_ms_, switch_ms_;
     double switch_frame_ms_ = -1;  // the swapping frame, while its sequel is awaited
+    long long toys_before_trip_ = 0;
     long trip_ = 1;
     long trip_frames_ = 0;
     double trip_started_ = 0;

@@ -15,6 +15,14 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+bool has_home_folder() {
+    for (const char* name : {"XDG_DATA_HOME", "HOME"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+}  // namespace
+
 fs::path default_data_dir(std::string_view folder_name) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return fs::path(xdg) / folder_name;
@@ -34,7 +42,12 @@ World::World(WorldOptions options) : options_(std::move(options)), routines_(clo
         }
         data_dir_ = default_data_dir(options_.data_folder_name);
     }
-    data_folder_ = std::make_unique<DataFolder>(data_dir_, log_);
+    std::string why_here;
+    if (options_.data_dir.empty() && !has_home_folder()) {
+        why_here = "neither XDG_DATA_HOME nor HOME is set, so it is in the current folder";
+        log_.write("world: " + why_here + ": " + data_dir_.string());
+    }
+    data_folder_ = std::make_unique<DataFolder>(data_dir_, log_, why_here);
     random_.seed(options_.seed ? *options_.seed
                                : static_cast<std::uint32_t>(
                                      std::chrono::steady_clock::now().time_since_epoch().count()));

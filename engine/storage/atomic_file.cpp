@@ -111,10 +111,20 @@ void tell_file_written() {
     if (file_written_listener) file_written_listener();
 }
 
+SaveStepHook save_step_hook = nullptr;
+
+void step_done(const std::filesystem::path& file, SaveStep step) {
+    if (save_step_hook) save_step_hook(file, step);
+}
+
 }  // namespace
 
 void set_file_written_listener(FileWrittenListener listener) {
     file_written_listener = listener;
+}
+
+void set_save_step_hook(SaveStepHook hook) {
+    save_step_hook = hook;
 }
 
 bool write_file_atomically(const std::filesystem::path& requested, std::string_view bytes,
@@ -147,16 +157,19 @@ bool write_file_atomically(const std::filesystem::path& requested, std::string_v
         ::fchmod(fd.get(), old.st_mode & 07777) != 0)
         err = errno;
     if (err == 0 && !write_all(fd.get(), bytes)) err = errno;
+    if (err == 0) step_done(path, SaveStep::written);
     // Without the sync the rename can reach the disk before the data does, and a power cut
     // then leaves an empty file where the old one was.
-    else if (err == 0 && ::fsync(fd.get()) != 0)
-        err = errno;
+    if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
+    if (err == 0) step_done(path, SaveStep::synced);
     if (fd.close() != 0 && err == 0) err = errno;
+    if (err == 0) step_done(path, SaveStep::closed);
     if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) {
         ::unlink(temp.c_str());
         return report(error, "cannot write", path, err);
     }
+    step_done(path, SaveStep::renamed);
 
     // Make the rename itself durable. Failing here changes nothing the caller can act on:
     // the new content is in place either way.
@@ -166,6 +179,7 @@ bool write_file_atomically(const std::filesystem::path& requested, std::string_v
         ::fsync(dir);
         ::close(dir);
     }
+    step_done(path, SaveStep::folder_synced);
     tell_file_written();
     return true;
 }
@@ -255,6 +269,7 @@ std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& req
             report(error, "cannot keep aside", path, errno);
             return std::nullopt;
         }
+        step_done(path, SaveStep::kept_aside);
         tell_file_written();
         return aside;
     }

@@ -26,6 +26,21 @@ struct ReadError {
 using FileWrittenListener = void (*)();
 void set_file_written_listener(FileWrittenListener listener);
 
+// The steps of a save, in the order they happen. A program killed after any of them must
+// find, at its next start, either the old content or the new one, never a mixture.
+enum class SaveStep {
+    written,        // the fresh file beside the target holds all the bytes
+    synced,         // ...and they are on the disk
+    closed,         // ...and the fresh file is closed
+    renamed,        // the fresh file has replaced the target
+    folder_synced,  // the rename is on the disk
+    kept_aside,     // a file was renamed aside (keep_aside)
+};
+// Called after each step with the file it concerns. Tests use it to stop a save sequence at
+// every step in turn, by throwing from it, as a kill there would. None by default.
+using SaveStepHook = void (*)(const std::filesystem::path& file, SaveStep step);
+void set_save_step_hook(SaveStepHook hook);
+
 // Writes `bytes` to a fresh file beside `path`, flushes it to the disk and renames it over
 // `path`, creating the folder if needed. A symbolic link at `path` stays a link: its target
 // is replaced. The new file keeps the old one's permissions. On failure returns false, leaves

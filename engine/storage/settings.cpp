@@ -70,7 +70,32 @@ bool Settings::move_aside(std::string_view suffix, const std::string& what,
     return true;
 }
 
+void Settings::set_profile(std::unique_ptr<Settings> profile, std::vector<std::string> keys) {
+    profile_ = std::move(profile);
+    profile_keys_ = profile_ ? std::move(keys) : std::vector<std::string>{};
+}
+
+Settings& Settings::owner(std::string_view key) {
+    return const_cast<Settings&>(static_cast<const Settings&>(*this).owner(key));
+}
+
+const Settings& Settings::owner(std::string_view key) const {
+    for (const std::string& k : profile_keys_)
+        if (k == key) return *profile_;
+    return *this;
+}
+
+void Settings::end_batch() {
+    if (--batch_depth_ > 0 || !unsaved_) return;
+    unsaved_ = false;
+    save();
+}
+
 void Settings::save() {
+    if (batch_depth_ > 0) {
+        unsaved_ = true;
+        return;
+    }
     if (!saves_) return;
     std::string error;
     if (!write_file_atomically(file_, settings_file::encode(values_), &error))
@@ -78,6 +103,7 @@ void Settings::save() {
 }
 
 int Settings::get_int(std::string_view key, int fallback) const {
+    if (const Settings& o = owner(key); &o != this) return o.get_int(key, fallback);
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
@@ -85,6 +111,7 @@ int Settings::get_int(std::string_view key, int fallback) const {
 }
 
 float Settings::get_float(std::string_view key, float fallback) const {
+    if (const Settings& o = owner(key); &o != this) return o.get_float(key, fallback);
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* f = std::get_if<float>(&it->second)) return *f;
@@ -92,6 +119,7 @@ float Settings::get_float(std::string_view key, float fallback) const {
 }
 
 std::string Settings::get_string(std::string_view key, std::string_view fallback) const {
+    if (const Settings& o = owner(key); &o != this) return o.get_string(key, fallback);
     auto it = values_.find(key);
     if (it == values_.end()) return std::string(fallback);
     if (auto* s = std::get_if<std::string>(&it->second)) return *s;
@@ -99,15 +127,18 @@ std::string Settings::get_string(std::string_view key, std::string_view fallback
 }
 
 bool Settings::has_key(std::string_view key) const {
+    if (const Settings& o = owner(key); &o != this) return o.has_key(key);
     return values_.find(key) != values_.end();
 }
 
 void Settings::set_int(std::string_view key, int value) {
+    if (Settings& o = owner(key); &o != this) return o.set_int(key, value);
     values_[std::string(key)] = value;
     save();
 }
 
 void Settings::set_float(std::string_view key, float value) {
+    if (Settings& o = owner(key); &o != this) return o.set_float(key, value);
     if (!std::isfinite(value)) {
         log_line("refused \"" + std::string(key) + "\": " + float_to_text(value) +
                  " is not a finite number");
@@ -118,11 +149,13 @@ void Settings::set_float(std::string_view key, float value) {
 }
 
 void Settings::set_string(std::string_view key, std::string_view value) {
+    if (Settings& o = owner(key); &o != this) return o.set_string(key, value);
     values_[std::string(key)] = std::string(value);
     save();
 }
 
 void Settings::delete_key(std::string_view key) {
+    if (Settings& o = owner(key); &o != this) return o.delete_key(key);
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);

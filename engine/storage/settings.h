@@ -8,8 +8,10 @@
 // that cannot be read for another reason (no permission, not a plain file) is never written
 // over, and this run keeps its changes in memory only.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/settings_file.h"
 
@@ -34,13 +36,34 @@ class Settings {
     void delete_key(std::string_view key);
     void delete_all();
 
+    // Runs `changes` (calls of the setters above) and writes them in one save: a kill or a
+    // power cut leaves either all of them in the file or none. Batches may nest.
+    template <class Changes>
+    void together(Changes&& changes) {
+        ++batch_depth_;
+        if (profile_) ++profile_->batch_depth_;
+        changes();
+        if (profile_) profile_->end_batch();
+        end_batch();
+    }
+
+    // Keys that belong to whoever plays now rather than to the whole device are kept in
+    // `profile`, a file of their own, and every call above with one of `keys` goes there;
+    // the other keys stay here. Null: every key is kept here.
+    void set_profile(std::unique_ptr<Settings> profile, std::vector<std::string> keys);
+    Settings* profile() { return profile_.get(); }
+
     const std::filesystem::path& file() const { return file_; }
     // False once changes stay in memory only (see above); the reason was logged once.
     bool saves() const { return saves_; }
 
   private:
+    // The store that keeps `key`: the profile for its keys, else this one.
+    Settings& owner(std::string_view key);
+    const Settings& owner(std::string_view key) const;
     void load();
     void save();
+    void end_batch();
     // Moves the file aside under `suffix`; false (saves stop) when it cannot be moved.
     bool move_aside(std::string_view suffix, const std::string& what, const std::string& then);
     void log_line(const std::string& text) const;
@@ -49,6 +72,10 @@ class Settings {
     Log& log_;
     bool saves_ = true;
     settings_file::Values values_;
+    int batch_depth_ = 0;
+    bool unsaved_ = false;  // changed during the open batch
+    std::unique_ptr<Settings> profile_;
+    std::vector<std::string> profile_keys_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
 #include "game/common/behaviour_lookup.h"
+#include "game/rewards/gift_record.h"
 #include "game/rewards/reward_pictures.h"
 
 ENGINE_REGISTER(FortuneWheelManager)
@@ -163,9 +164,7 @@ void FortuneWheelManager::RewardCoins(engine::Object* Ttoy1) {
         w.log().write("wheel: the toy under the pointer has no picture; no gift given");
         return;
     }
-    w.settings().set_string("gift", picture->sprite->name);
-    // A new gift is not in the chart yet.
-    w.settings().delete_key("gift_counted");
+    rewards::award_gift(w, picture->sprite->name);
     if (engine::Object* shown = w.find("Toy"))
         if (auto* r = shown->get_component<engine::SpriteRenderer>()) r->sprite = picture->sprite;
     awarded_ = true;

@@ -87,7 +87,8 @@ Player::FileFound Player::load_file() {
     const std::string damaged = "Player.dat: damaged (" + error + ")";
     if (!folder_writable) {
         store.file_untouchable_ = true;
-        log.write(damaged + "; left as it is, as the data folder is in use by another copy");
+        log.write(damaged + "; left as it is, as the data folder cannot be written (" +
+                  world().data_folder().unusable_reason() + ")");
         return FileFound::leave_alone;
     }
     const auto aside = engine::keep_aside(file_path(), ".damaged", &error);
@@ -109,22 +110,35 @@ void Player::_Load() {
 }
 
 void Player::_Save() {
+    save_file();
+}
+
+bool Player::save_file() {
     Player& store = live();
     if (store.file_untouchable_) {
         world().log().write("Player.dat: not saved, so that the file left as it is stays whole");
-        return;
+        return false;
     }
-    if (!world().data_folder().writable()) {
-        world().log().write(
-            "Player.dat: not saved: the data folder is in use by another copy of the game");
-        return;
-    }
+    // The data folder said once, when it was taken, why nothing can be written there.
+    if (!world().data_folder().writable()) return false;
     std::string error;
     // Written beside the old file and renamed over it, so a crash mid-save keeps the old
     // counts instead of leaving half a file.
-    if (!engine::write_file_atomically(file_path(),
-                                       toy_count_file::encode(store.myCountStat.counts()), &error))
+    if (!engine::write_file_atomically(
+            file_path(), toy_count_file::encode(store.myCountStat.counts()), &error)) {
         world().log().write(error);
+        return false;
+    }
+    return true;
+}
+
+bool Player::raise_count_to(int ObjectID, int count) {
+    _Load();
+    PlayerStat& record = live().myCountStat;
+    if (!record.in_range(ObjectID)) return false;
+    if (record.RetObjectCount(ObjectID) >= count) return true;
+    record.raise_to(ObjectID, count, world().log());
+    return save_file();
 }
 
 int Player::ReturnTheItemCount(int ObjectID) {

@@ -28,6 +28,12 @@ class Player : public engine::Component {
     void _Load();
     void _Save();
 
+    // Raises toy `ObjectID`'s count in the file to `count` when it is below: the step that
+    // counts a gift, safe to repeat. True when the file holds at least `count` afterwards
+    // (false too for a toy outside the record).
+    bool raise_count_to(int ObjectID, int count);
+    bool in_record(int ObjectID) { return live().myCountStat.in_range(ObjectID); }
+
     std::filesystem::path file_path() const;
 
   private:
@@ -39,6 +45,8 @@ class Player : public engine::Component {
         leave_alone,      // there but unusable, and not moved: it must not be written over
     };
     FileFound load_file();
+    // Writes the record of the live store; false (logged) when it is not written.
+    bool save_file();
 
     // Set while the file on disk is one that must not be written over.
     bool file_untouchable_ = false;

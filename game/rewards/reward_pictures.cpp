@@ -58,16 +58,6 @@ void play_effect_of(engine::World& world, std::string_view object_name) {
 
 namespace rewards {
 
-std::string pending_gift(engine::World& world) {
-    engine::Settings& s = world.settings();
-    if (!s.has_key(gift_key) || s.get_int(gift_counted_key) != 0) return {};
-    return s.get_string(gift_key);
-}
-
-}  // namespace rewards
-
-namespace rewards {
-
 Player* toy_store(engine::World& world) {
     engine::Object* holder = world.find_any("PlayerObjectCountDataSet");
     Player* store = holder ? holder->get_component<Player>() : nullptr;

@@ -44,16 +44,6 @@ void play_effect_of(engine::World& world, std::string_view object_name);
 
 }  // namespace rewards
 
-namespace rewards {
-
-// The stored gift that still waits for its reveal: "gift" unless "gift_counted" says its toy
-// is already in the chart; "" when none waits.
-std::string pending_gift(engine::World& world);
-inline constexpr const char* gift_key = "gift";
-inline constexpr const char* gift_counted_key = "gift_counted";
-
-}  // namespace rewards
-
 class Player;
 namespace rewards {
 

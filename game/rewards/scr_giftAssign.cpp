@@ -9,6 +9,7 @@
 #include "game/common/behaviour_lookup.h"
 #include "game/rewards/Chart_Scrol_scr.h"
 #include "game/rewards/Player.h"
+#include "game/rewards/gift_record.h"
 #include "game/rewards/reward_pictures.h"
 
 ENGINE_REGISTER(scr_giftAssign)
@@ -51,8 +52,7 @@ void scr_giftAssign::start() {
     const std::string gift = rewards::pending_gift(w);
     if (gift.empty()) {
         // A gift already in the chart (the game was left after its arrival) is spent.
-        w.settings().delete_key(rewards::gift_key);
-        w.settings().delete_key(rewards::gift_counted_key);
+        rewards::forget_gift(w);
         object().set_position({-17, -17, 0});
         set_chart_height(chart_first);
         return;
@@ -139,11 +139,8 @@ void scr_giftAssign::arrive() {
     };
     if (engine::SpriteRenderer* cover = first(true, true)) cover->set_enabled(false);
     if (engine::SpriteRenderer* star = first(false, false)) star->set_enabled(true);
-    // Counted once: the mark outlives a restart, so a gift shown again is not counted again.
-    if (w.settings().get_int(rewards::gift_counted_key) == 0) {
-        if (Player* store = rewards::toy_store(w)) store->SaveTheItemCount(ObjectID);
-        w.settings().set_int(rewards::gift_counted_key, 1);
-    }
+    // Counted once, however often the reveal is seen and wherever a kill cuts it short.
+    if (Player* store = rewards::toy_store(w)) rewards::count_gift(w, *store);
     start_routine(exit_step(), "exit_step");
 }
 
@@ -170,8 +167,7 @@ void scr_giftAssign::btn_back() {
     arrive();
     stop_routine("exit_step");  // the rating box is the way on now
     gift_kept_ = false;
-    w.settings().delete_key(rewards::gift_key);
-    w.settings().delete_key(rewards::gift_counted_key);
+    rewards::forget_gift(w);
     rateUs();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
 #include "game/rewards/Player.h"
+#include "game/rewards/gift_record.h"
 #include "game/rewards/reward_pictures.h"
 
 ENGINE_REGISTER(scr_loadStar)
@@ -27,9 +28,12 @@ void scr_loadStar::start() {
         if (auto* cover = rewards::first_picture(pictures, "D")) cover->set_enabled(true);
         return;
     }
-    for (int round = 0; round < count; ++round)
-        if (auto* star = rewards::first_picture(pictures, "D", false, false))
-            star->set_enabled(true);
+    // One star per win until every star is lit: a count far beyond the stars lights no more.
+    for (int round = 0; round < count; ++round) {
+        auto* star = rewards::first_picture(pictures, "D", false, false);
+        if (!star) break;
+        star->set_enabled(true);
+    }
     auto* own = object().get_component<engine::SpriteRenderer>();
     const std::string own_name = own ? rewards::sprite_name(*own) : std::string();
     if (auto* cover = rewards::first_picture(pictures, "D"))

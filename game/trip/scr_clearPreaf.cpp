@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/world.h"
+#include "game/rewards/gift_record.h"
 
 ENGINE_REGISTER(scr_clearPreaf)
 
@@ -11,8 +12,11 @@ void scr_clearPreaf::describe(engine::ClassBuilder<scr_clearPreaf>& c) {
 
 void scr_clearPreaf::awake() {
     engine::Settings& settings = world().settings();
-    for (const char* key : {"cart_name", "player_x", "player_scale"}) settings.delete_key(key);
-    if (!keepGift)
-        for (const char* key : {"gift", "gift_counted"}) settings.delete_key(key);
+    settings.together([&] {
+        for (const char* key : {"cart_name", "player_x", "player_scale"}) settings.delete_key(key);
+    });
+    // A gift the chart has not shown yet is counted before it is forgotten: every toy won
+    // stays won, even when the game was closed between the wheel and the chart.
+    if (!keepGift) rewards::settle_gift(world());
     if (engine::Object* trip = world().find_any("level_ctrl")) world().destroy(*trip);
 }

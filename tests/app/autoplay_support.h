@@ -2,6 +2,7 @@
 // The real self-playing game on a test harness over the game's content, from the title, and
 // what the chart stored.
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <numeric>
@@ -15,7 +16,11 @@ namespace autoplay_test {
 
 class PlayerRun {
   public:
-    PlayerRun(std::uint32_t seed, long trips) : store(seed) {
+    // `before_start` may prepare the data folder and restart the store on it.
+    PlayerRun(std::uint32_t seed, long trips,
+              const std::function<void(testing_support::StoreDriver&)>& before_start = {})
+        : store(seed) {
+        if (before_start) before_start(store);
         at_title = store.world().scenes().load_now("0_PlayGameScene");
         AutoplayOptions options;
         options.seed = seed;
@@ -40,11 +45,11 @@ class PlayerRun {
     }
 
     // The toys counted in "Player.dat", all kinds together.
-    int toys_won() {
+    long long toys_won() {
         std::ifstream in(store.harness().data_dir() / "Player.dat", std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
         auto counts = toy_count_file::decode(bytes, nullptr);
-        return counts ? std::accumulate(counts->begin(), counts->end(), 0) : 0;
+        return counts ? std::accumulate(counts->begin(), counts->end(), 0LL) : 0;
     }
 
     testing_support::StoreDriver store;

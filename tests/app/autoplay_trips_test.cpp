@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -39,7 +43,7 @@ TEST(AutoplayTrips, TwoTripsInOneRunEachWithItsListItsTotalAndItsToy) {
         first_trip &&
         run.play_until([&] { return run.store.in_scene(floor_scene) && w.find("Button_R"); },
                        frames(30));
-    const int toys_after_first = run.toys_won();
+    const long long toys_after_first = run.toys_won();
     int listed = 0, finished = 0;
     std::size_t goods_at_start = 99;
     if (const scr_level_ctrl* trip = scr_level_ctrl::find(w)) {
@@ -101,6 +105,53 @@ TEST(AutoplayErrors, AnErrorLineStopsTheRunOnceTheLogDropsOldLines) {
     EXPECT_TRUE(run.player->done());
     EXPECT_EQ(run.player->exit_code(), 1);
     EXPECT_NE(out.find("autoplay: error in the log: scene: [x.json]"), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// What one trip's run printed, over a data folder prepared by `prepare` and the store
+// restarted on it.
+struct OneTrip {
+    std::string out;
+    int exit_code = -1;
+};
+OneTrip one_trip(const std::function<void(const std::filesystem::path&)>& prepare) {
+    autoplay_test::PlayerRun run(seed, 1, [&](testing_support::StoreDriver& store) {
+        prepare(store.harness().data_dir());
+        store.restart();
+    });
+    testing::internal::CaptureStdout();
+    run.play_to_the_end(frames(400));
+    OneTrip result;
+    result.out = testing::internal::GetCapturedStdout();
+    result.exit_code = run.player->done() ? run.player->exit_code() : -2;
+    return result;
+}
+
+TEST(AutoplayTrips, AWinThatIsNotSavedFailsTheRunAndTheTotalIsSummedWide) {
+    namespace fs = std::filesystem;
+    // The data folder cannot be used (its lock cannot be opened): the toy is won on screen
+    // but never saved, and the run must say so and fail.
+    const OneTrip unsaved = one_trip([](const fs::path& dir) {
+        fs::remove(dir / ".lock");
+        fs::create_directory(dir / ".lock");
+    });
+    EXPECT_EQ(unsaved.exit_code, 1) << unsaved.out;
+    EXPECT_EQ(unsaved.out.find("toys won in all"), std::string::npos) << unsaved.out;
+    EXPECT_NE(unsaved.out.find("autoplay: trip 1: the toy won was not saved"), std::string::npos)
+        << unsaved.out;
+
+    // Two counts at the top of the int range, on toys the chart never shows.
+    const OneTrip wide = one_trip([](const fs::path& dir) {
+        std::vector<std::int32_t> counts(24, 0);
+        counts[0] = counts[23] = INT32_MAX;
+        std::ofstream(dir / "Player.dat", std::ios::binary) << toy_count_file::encode(counts);
+    });
+    EXPECT_EQ(wide.exit_code, 0) << wide.out;
+    EXPECT_NE(wide.out.find("autoplay: trip 1: toys won in all 4294967295\n"), std::string::npos)
+        << wide.out;
 }
 
 }  // namespace

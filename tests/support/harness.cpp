@@ -18,15 +18,26 @@ static fs::path unique_temp_dir(const char* prefix) {
 }
 
 Harness::Harness(std::uint32_t seed, fs::path content_root)
-    : data_dir_(unique_temp_dir("minimart-test-")) {
+    : data_dir_(unique_temp_dir("minimart-test-")),
+      content_root_(std::move(content_root)),
+      seed_(seed) {
+    make_world();
+}
+
+void Harness::make_world() {
     engine::WorldOptions options;
-    options.content_root = std::move(content_root);
+    options.content_root = content_root_;
     options.data_dir = data_dir_;
-    options.seed = seed;
+    options.seed = seed_;
     options.echo_log = false;
     world_ = std::make_unique<engine::World>(options);
     // Tests read back what the behaviours note for their developer as well.
     world_->log().set_debug(true);
+}
+
+void Harness::restart() {
+    world_.reset();
+    make_world();
 }
 
 Harness::~Harness() {

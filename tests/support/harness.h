@@ -27,6 +27,10 @@ class Harness {
     engine::HeadlessBackend& backend() { return *world_->headless(); }
     const std::filesystem::path& data_dir() const { return data_dir_; }
 
+    // The game closed (or killed) and opened again on the same data folder: a new world,
+    // with nothing of the old one but what it saved.
+    void restart();
+
     void step(int frames = 1);
     // Frames until at least `seconds` of game time have passed.
     void run_seconds(float seconds);
@@ -52,7 +56,11 @@ class Harness {
     static std::filesystem::path scratch_content_dir();
 
   private:
+    void make_world();
+
     std::filesystem::path data_dir_;
+    std::filesystem::path content_root_;
+    std::uint32_t seed_;
     std::unique_ptr<engine::World> world_;
 };
 

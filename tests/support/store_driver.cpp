@@ -14,6 +14,11 @@ StoreDriver::StoreDriver(std::uint32_t seed)
     if (!world().scenes().load_build_list()) ADD_FAILURE() << "the game's build list did not load";
 }
 
+void StoreDriver::restart() {
+    h_.restart();
+    if (!world().scenes().load_build_list()) ADD_FAILURE() << "the game's build list did not load";
+}
+
 engine::Object* StoreDriver::find(std::string_view name) {
     if (engine::Object* active = world().find(name)) return active;
     return world().find_any(name);

@@ -45,6 +45,8 @@ class StoreDriver {
 
     Harness& harness() { return h_; }
     engine::World& world() { return h_.world(); }
+    // The game closed and opened again on the same data folder, with the build list read.
+    void restart();
 
     // The object of that name (see the top of this file); a miss fails the test and throws.
     engine::Object& object(std::string_view name);

@@ -64,6 +64,8 @@ for k in range(6):
 wheel_objects = [
     camera("reward_bg"),
     obj("reward_bg", comps=[sr(A + "reward_bg.svg", "Background", 0)]),
+    obj("PlayerObjectCountDataSet", comment="The toy counts, so that a gift an earlier visit left uncounted is counted before this trip ends.",
+        comps=[{"type": "Player", "myCountStat": {"count": [0] * COUNT_LENGTH}}]),
     obj("trip_reset", comment="The trip ends here, after payment and before the award: back from the collection a new trip starts with the cart choice.",
         comps=[{"type": "scr_clearPreaf"}]),
     obj("voice_card", comps=[sound(S + "tap_card.ogg", play_on_awake=True)]),
@@ -75,9 +77,9 @@ wheel_objects = [
         obj("hub", scale=WHEEL_SCALE, comps=[sr(A + "wheel_hub.svg", "Default", 5)]),
         obj("pointer", [0, round(3.5 * WHEEL_SCALE, 3)], scale=0.9, comps=[sr(A + "pointer.svg", "Default", 6)]),
     ]),
-    obj("Rewards2", [0, -40], comment="The toy pool: hidden pictures. Entry 0 is never drawn, so it is a plain cover.",
-        children=[obj("pool_0", comps=[sr(A + "cover.svg", "Default", 0, enabled=False)])] + [
-            obj(f"pool_{n}", comps=[sr(t, "Default", 0, enabled=False)]) for n, t in enumerate(TOYS, 1)]),
+    obj("Rewards2", [0, -40], comment="The toy pool: hidden pictures, named P and the toy number as in the chart. Entry 0 is never drawn, so it is a plain cover.",
+        children=[obj("P0", comps=[sr(A + "cover.svg", "Default", 0, enabled=False)])] + [
+            obj(f"P{n}", comps=[sr(t, "Default", 0, enabled=False)]) for n, t in enumerate(TOYS, 1)]),
     obj("Toy", list(WHEEL), scale=1.6, comment="The won toy over the wheel; its OK leads to the collection.",
         comps=[sr(None, "Effects", 10), anim("anim/reward_toy.json")], children=[
             obj("toy_glow", [0, 0, 0.1], scale=0.9, comps=[sr(A + "glow.svg", "Effects", 9, enabled=False)]),

@@ -107,6 +107,31 @@ TEST(Collection, StarsAndCoversFollowTheSavedCounts) {
     EXPECT_TRUE(c.harness().logged("But_YYY_Position"));
 }
 
+TEST(Collection, CountsBeyondReasonShowSanelyAndAWinNeverOverflows) {
+    // Every toy at the top of the int range but two below zero: the chart still opens at
+    // once, all stars lit where there are wins, and a count below 0 reads as none.
+    std::vector<std::int32_t> counts(record_length, INT32_MAX);
+    counts[9] = -4;
+    counts[12] = INT32_MIN;
+    Collection c(counts);
+    c.enter();
+    EXPECT_FALSE(c.cover_on(5));
+    EXPECT_EQ(c.stars(5), 3) << "every star lit, and no more rounds than stars";
+    for (int toy : {9, 12}) {
+        EXPECT_TRUE(c.cover_on(toy)) << toy;
+        EXPECT_EQ(c.stars(toy), 0) << toy;
+    }
+    for (int toy : {9, 5}) {
+        c.win(toy);
+        c.enter();
+        c.until_arrival();
+        c.gift().btn_back();
+    }
+    EXPECT_EQ(c.counts()[9], 1) << "a win counts from 0, not from -4";
+    EXPECT_EQ(c.counts()[5], INT32_MAX) << "the top of the range stays there";
+    EXPECT_EQ(c.stars(5), 3);
+}
+
 TEST(Collection, TheChartScrollsToTheRegionOfTheWonToy) {
     struct Row {
         int toy;

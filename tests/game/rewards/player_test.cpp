@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/nrbf.h"
 #include "game/rewards/toy_count_file.h"
 #include "tests/support/harness.h"
@@ -196,7 +199,11 @@ TEST(PlayerStore, ASecondGameOnTheSameDataFolderSavesNothing) {
         second.settings().set_int("exp", 9);
         Player& p = *second.create_object("PlayerObjectCountDataSet").add_component<Player>();
         p.SaveTheItemCount(3);
-        EXPECT_TRUE(second.log().contains("Player.dat: not saved: the data folder is in use"));
+        p.SaveTheItemCount(3);
+        int told = 0;
+        for (const std::string& line : second.log().lines())
+            told += line.find("another running copy") != std::string::npos;
+        EXPECT_EQ(told, 1) << "said once, when the folder was taken, not at every save";
     }
     EXPECT_EQ(toy_count_file::decode(Store::bytes_of(file), nullptr), on_disk);
     EXPECT_EQ(first->settings().get_int("exp"), 1);
@@ -263,6 +270,113 @@ TEST(PlayerStore, ALongerRecordFromTheSceneKeepsTheFilesLengthOnceWritten) {
     Player* plain = h->create_object("PlayerObjectCountDataSet").add_component<Player>();
     EXPECT_EQ(plain->myCountStat.counts().size(), 12u);
     EXPECT_EQ(plain->ReturnTheItemCount(11), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The log of a short run on `dir`: the store created, two wins and two settings saved. With
+// `unprivileged`, run by a user without rights to `dir` (a root user may write anywhere).
+std::vector<std::string> log_of_a_run(const fs::path& dir, bool unprivileged) {
+    const auto run = [&] {
+        engine::WorldOptions options;
+        options.data_dir = dir;
+        options.echo_log = false;
+        engine::World w(options);
+        Player& p = *w.create_object("PlayerObjectCountDataSet").add_component<Player>();
+        p.SaveTheItemCount(1);
+        p.SaveTheItemCount(1);
+        w.settings().set_int("exp", 1);
+        w.settings().set_int("exp", 2);
+        std::string all;
+        for (const std::string& line : w.log().lines()) all += line + "\n";
+        return all;
+    };
+    std::string text;
+    if (!unprivileged || ::geteuid() != 0) {
+        text = run();
+    } else {
+        int pipe_ends[2];
+        if (::pipe(pipe_ends) != 0) return {"pipe failed"};
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe_ends[0]);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            const std::string out = run();
+            const ssize_t written = ::write(pipe_ends[1], out.data(), out.size());
+            ::_exit(written == static_cast<ssize_t>(out.size()) ? 0 : 3);
+        }
+        ::close(pipe_ends[1]);
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+        ::close(pipe_ends[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(PlayerStore, AnUnusableDataFolderIsToldOnceInItsOwnWords) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool unprivileged;
+        const char* words;
+    } cases[] = {
+        {"read-only", [](const fs::path& d) { fs::permissions(d, fs::perms(0555)); }, true,
+         "(the folder is read-only)"},
+        {"lock file cannot be opened", [](const fs::path& d) { fs::create_directory(d / ".lock"); },
+         false, "cannot open its lock file .lock: Is a directory"},
+        {"cannot be made", [](const fs::path& d) { std::ofstream(d / "inner") << "a file"; }, false,
+         "cannot create the data folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path root = Harness::scratch_content_dir();
+        fs::path dir = root / "data";
+        fs::create_directories(dir);
+        c.make(dir);
+        if (std::string(c.what) == "cannot be made") dir /= "inner";
+        const std::vector<std::string> lines = log_of_a_run(dir, c.unprivileged);
+        int told = 0;
+        for (const std::string& line : lines) {
+            told += line.find(c.words) != std::string::npos;
+            EXPECT_EQ(line.find("another"), std::string::npos) << line;
+        }
+        EXPECT_EQ(told, 1) << "said once, in the system's words";
+        fs::permissions(root / "data", fs::perms(0755));
+        fs::remove_all(root);
+    }
+    // A disk with no room for a new file says so in plain words.
+    EXPECT_NE(engine::DataFolder::cannot_make_a_file(ENOSPC).find("no room left for new files"),
+              std::string::npos);
+}
+
+TEST(PlayerStore, WithoutAHomeFolderTheDataFolderSaysWhereItWentAndWhy) {
+    const fs::path root = Harness::scratch_content_dir();
+    std::ofstream(root / "minimart-test") << "a file where the folder would go";
+    const fs::path was = fs::current_path();
+    fs::current_path(root);
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    {
+        engine::WorldOptions options;
+        options.data_folder_name = "minimart-test";
+        options.echo_log = false;
+        engine::World w(options);
+        EXPECT_FALSE(w.data_folder().writable());
+        EXPECT_TRUE(w.log().contains("neither XDG_DATA_HOME nor HOME is set"));
+        EXPECT_TRUE(w.log().contains("cannot create the data folder"));
+    }
+    if (!home.empty()) ::setenv("HOME", home.c_str(), 1);
+    fs::current_path(was);
+    fs::remove_all(root);
 }
 
 }  // namespace

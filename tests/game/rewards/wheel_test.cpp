@@ -65,7 +65,7 @@ std::string toy_for_stop(int stop) {
 TEST(Wheel, FillsEverySectorWithADistinctPoolToyNeverTheFirst) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         WheelScene s(seed);
-        const engine::Sprite* first_of_pool = sprite_of(s.object("pool_0"));
+        const engine::Sprite* first_of_pool = sprite_of(s.object("P0"));
         std::set<const engine::Sprite*> seen;
         for (int k = 1; k <= 6; ++k) {
             const engine::Sprite* shown = sprite_of(s.object("sector_" + std::to_string(k)));

@@ -8,6 +8,7 @@
 
 #include "game/floor/scr_gotoBilling.h"
 #include "game/floor/scr_tab.h"
+#include "game/rewards/Player.h"
 #include "game/trip/scr_clearPreaf.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/game/floor/floor_fixture.h"
@@ -144,8 +145,12 @@ TEST(TripReset, ForgetsTheCartAndGiftKeepsExpAndTheNextFloorStartsANewTrip) {
     f.load();
     ASSERT_TRUE(scr_level_ctrl::add_goods_to_cart(f.w(), nullptr, 1, nullptr, f.listed(false)[0]));
     engine::Settings& s = f.w().settings();
-    for (const char* key : {"cart_name", "player_x", "player_scale", "gift"})
-        s.set_string(key, "x");
+    for (const char* key : {"cart_name", "player_x", "player_scale"}) s.set_string(key, "x");
+    // A gift the chart never showed (the game was closed after the wheel): counted, then
+    // forgotten.
+    Player& store = *f.w().create_object("PlayerObjectCountDataSet").add_component<Player>();
+    s.set_string("gift", "Toys Sprite_12");
+    s.set_int("gift_toy", 3);
 
     f.w().create_object("reset").add_component<scr_clearPreaf>();
     f.h().step();
@@ -153,6 +158,8 @@ TEST(TripReset, ForgetsTheCartAndGiftKeepsExpAndTheNextFloorStartsANewTrip) {
         EXPECT_FALSE(s.has_key(key)) << key;
         EXPECT_EQ(s.get_string(key), "") << key;
     }
+    EXPECT_FALSE(s.has_key("gift_toy"));
+    EXPECT_EQ(store.ReturnTheItemCount(3), 1);
     EXPECT_TRUE(s.has_key("exp"));
     EXPECT_EQ(trip_objects(f.w()), 0);
     EXPECT_FALSE(scr_level_ctrl::inst_level_ctrl);
