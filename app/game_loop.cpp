@@ -7,6 +7,8 @@
 
 #include <sys/resource.h>
 
+#include "game/children/Children.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,6 +107,9 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
     // The program reads back only each frame's new lines (the self-playing game looks for
     // errors in them); keeping thousands, as tests want, would only grow a long run.
     world_->log().set_kept_lines(256);
+    // The children's charts are in place, and the child chosen, before any scene reads them.
+    auto& children = world_->service<Children>();
+    if (options.child > 0) children.choose(options.child);
     if (!world_->scenes().load_build_list()) {
         error = "no usable build list in " + world_options.content_root.string() +
                 " (see the log above)";
@@ -126,6 +131,7 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         autoplay.seed = options.seed.value_or(0);
         autoplay.trips = options.trips;
         autoplay.child_pace = !options.headless;
+        autoplay.children = options.children;
         autoplay_ = std::make_unique<Autoplayer>(*world_, autoplay);
         if (finger_overlay_)
             finger_overlay_->follow(autoplay_.get(),

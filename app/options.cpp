@@ -34,6 +34,9 @@ const char* usage_text() {
            "  --autoplay          the game plays itself by touch; a real touch or key takes\n"
            "                      over; with --headless it runs flat out and reports each trip\n"
            "  --trips K           with --autoplay: play K trips (default 1; 0: no end)\n"
+           "  --child N           play as child N (1 to 4), making that child if needed\n"
+           "  --children K        with --autoplay: play as children 1 to K (1 to 4), one\n"
+           "                      picked per trip, never the same twice in a row\n"
            "  --help              show this text\n"
            "\n"
            "A script has one command per line; '#' starts a comment. Frames count from 0,\n"
@@ -113,6 +116,11 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
         } else if (a == "--trips") {
             const char* v = value();
             if (!v || !parse_number(v, o.trips) || o.trips < 0) return needs("a number, 0 or more");
+        } else if (a == "--child" || a == "--children") {
+            const char* v = value();
+            int n = 0;
+            if (!v || !parse_number(v, n) || n < 1 || n > 4) return needs("a number from 1 to 4");
+            (a == "--child" ? o.child : o.children) = n;
         } else if (a == "--stats") {
             o.stats = ProgramOptions::Stats::summary;
         } else if (a == "--stats=frames") {
@@ -127,5 +135,6 @@ std::optional<std::string> parse_options(int argc, char** argv, ProgramOptions& 
     if (!o.screenshot.empty() && o.headless)
         return "--screenshot needs a window (leave out --headless)";
     if (o.autoplay && !o.script.empty()) return "--autoplay and --script both want the finger";
+    if (o.children > 0 && !o.autoplay) return "--children needs --autoplay";
     return std::nullopt;
 }

@@ -23,6 +23,8 @@ struct ProgramOptions {
     std::filesystem::path script;  // scripted touches; frames then advance by a fixed 1/60 s
     bool autoplay = false;         // the game plays itself by touch (a demo, a bot)
     long trips = 1;                // with autoplay: trips to play; 0 plays on until stopped
+    int child = 0;                 // 1 to 4: start as that child, made if needed; 0: the last
+    int children = 0;              // with autoplay: play as children 1 to this, one per trip
     bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/storage/atomic_file.h"
 #include "engine/ui/text.h"
 #include "game/checkout/cash_text.h"
+#include "game/children/Children.h"
 #include "game/rewards/toy_count_file.h"
 #include "game/rewards/toy_names.h"
 #include "game/trip/scr_level_ctrl.h"
@@ -19,6 +20,7 @@
 namespace {
 constexpr const char* collection_scene = "Reward_Collection";
 constexpr const char* checkout_scene = "Level_Billing";
+constexpr const char* title_scene = "0_PlayGameScene";
 
 // The log has no levels; the engine's and the game's bad-data lines say what went wrong in
 // these words, while the game's chatter ("inc i=3") never does. A save file that is not
@@ -56,7 +58,16 @@ Autoplayer::Autoplayer(engine::World& world, const AutoplayOptions& options)
     else
         fail("no department table: " + error);
     log_seen_ = world_.log().written();
+    if (options_.children > 1) pick_child();
     toys_before_trip_ = toys_won();
+}
+
+bool Autoplayer::pick_child() {
+    const int last = child_;
+    std::uniform_int_distribution<int> any(1, options_.children);
+    do child_ = any(choices_);
+    while (child_ == last);
+    return last != 0;
 }
 
 void Autoplayer::before_frame() {
@@ -158,6 +169,19 @@ void Autoplayer::scene_reached(const std::string& scene) {
         done_ = true;
         return;
     }
+    // Another child's turn: back to the title, where a child is chosen.
+    if (trip_over && options_.children > 1 && pick_child()) {
+        world_.scenes().load_now(title_scene);
+        return;
+    }
+    if (scene == title_scene && child_ > 0) {
+        Children& children = world_.service<Children>();
+        if (children.current() != child_) children.choose(child_);
+        toys_before_trip_ = toys_won();
+        const Children::Child* who = children.current_child();
+        std::printf("autoplay: trip %ld: child %d (%s)\n", trip_, child_,
+                    who ? who->picture.c_str() : "?");
+    }
     std::printf("autoplay: trip %ld, frame %ld: %s\n", trip_, trip_frames_, scene.c_str());
 }
 
@@ -215,7 +239,7 @@ void Autoplayer::end_trip(const char* how) {
 
 long long Autoplayer::toys_won() const {
     std::string why;
-    const auto bytes = engine::read_file(world_.data_dir() / "Player.dat", &why);
+    const auto bytes = engine::read_file(world_.profile_dir() / "Player.dat", &why);
     const auto counts = bytes ? toy_count_file::decode(*bytes, &why) : std::nullopt;
     return counts ? std::accumulate(counts->begin(), counts->end(), 0LL) : 0;
 }

@@ -24,6 +24,9 @@ struct AutoplayOptions {
     float stall_seconds = 90;       // game time without a scene change that counts as a stall
     float unplayable_seconds = 10;  // the same for a scene the move table lacks
     double longest_frame_ms = 2000;
+    // 2 to 4: each trip plays as one of children 1 to this, picked at random but never the
+    // child of the trip before; the switch goes through the title. 0 or 1: one child.
+    int children = 0;
 };
 
 class Autoplayer {
@@ -49,6 +52,8 @@ class Autoplayer {
     void note_till();
     void print_run_figures() const;
     void end_trip(const char* how);
+    // Picks the next trip's child; true when that is another child than the last trip's.
+    bool pick_child();
     void fail(const std::string& why);
     // Wins counted in "Player.dat"; 0 when there is no readable file. Summed wide: a file
     // may hold counts near the top of the int range.
@@ -79,6 +84,7 @@ class Autoplayer {
     DurationHistogram frame_ms_, switch_ms_;
     double switch_frame_ms_ = -1;  // the swapping frame, while its sequel is awaited
     long long toys_before_trip_ = 0;
+    int child_ = 0;  // the trip's child, when the run plays several
     long trip_ = 1;
     long trip_frames_ = 0;
     double trip_started_ = 0;

@@ -64,6 +64,17 @@ World::World(WorldOptions options) : options_(std::move(options)), routines_(clo
     scenes_ = std::make_unique<Scenes>(*this);
 }
 
+void World::use_profile(const std::filesystem::path& folder, std::vector<std::string> keys) {
+    profile_dir_ = folder;
+    if (folder.empty()) {
+        settings_->set_profile(nullptr, {});
+        return;
+    }
+    settings_->set_profile(
+        std::make_unique<Settings>(folder / "profile.json", log_, data_folder_->writable()),
+        std::move(keys));
+}
+
 World::~World() {
     tearing_down_ = true;
     routines_.stop_everything();

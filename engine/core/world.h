@@ -111,6 +111,14 @@ class World {
     HeadlessBackend* headless() { return headless_.get(); }
     DrawList& draw_list() { return draw_list_; }
     const std::filesystem::path& data_dir() const { return data_dir_; }
+    // Whoever plays now keeps their own files in `folder` (inside the data folder), and the
+    // stored keys `keys` in "profile.json" there (see Settings::set_profile). An empty
+    // folder: no profile, everything in the data folder.
+    void use_profile(const std::filesystem::path& folder, std::vector<std::string> keys);
+    // The profile's folder; the data folder when none is in use.
+    const std::filesystem::path& profile_dir() const {
+        return profile_dir_.empty() ? data_dir_ : profile_dir_;
+    }
     // Whether this world may write there: false while another running game holds it.
     const DataFolder& data_folder() const { return *data_folder_; }
     const WorldOptions& options() const { return options_; }
@@ -165,6 +173,7 @@ class World {
 
     WorldOptions options_;
     std::filesystem::path data_dir_;
+    std::filesystem::path profile_dir_;
     Log log_;
     std::unique_ptr<DataFolder> data_folder_;
     Clock clock_;

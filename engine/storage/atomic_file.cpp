@@ -111,6 +111,16 @@ void tell_file_written() {
     if (file_written_listener) file_written_listener();
 }
 
+// Puts the folder's entries (a rename into or out of it) on the disk.
+void sync_folder(const std::filesystem::path& folder) {
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 SaveStepHook save_step_hook = nullptr;
 
 void step_done(const std::filesystem::path& file, SaveStep step) {
@@ -173,12 +183,7 @@ bool write_file_atomically(const std::filesystem::path& requested, std::string_v
 
     // Make the rename itself durable. Failing here changes nothing the caller can act on:
     // the new content is in place either way.
-    const int dir =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    sync_folder(folder);
     step_done(path, SaveStep::folder_synced);
     tell_file_written();
     return true;
@@ -277,6 +282,19 @@ std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& req
         *error = "cannot keep aside " + path.string() + ": " + std::to_string(most_copies) +
                  " copies are kept aside already";
     return std::nullopt;
+}
+
+bool move_whole(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::string* error) {
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return report(error, "cannot move onto", to, EEXIST);
+    if (::rename(from.c_str(), to.c_str()) != 0) return report(error, "cannot move", from, errno);
+    step_done(to, SaveStep::renamed);
+    sync_folder(to.parent_path());
+    sync_folder(from.parent_path());
+    step_done(to, SaveStep::folder_synced);
+    tell_file_written();
+    return true;
 }
 
 int remove_unfinished_writes(const std::filesystem::path& folder) {

@@ -62,6 +62,12 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::str
 std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& path,
                                                 std::string_view suffix, std::string* error);
 
+// Moves the file or folder `from` to `to` (which must not exist) in one rename, and makes
+// the rename durable: at every moment it is at one of the two places, never at neither.
+// False, with the cause in `error`, when it cannot.
+bool move_whole(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::string* error);
+
 // Removes the fresh files that writes into `folder` left behind when the program died
 // mid-save. Call it only while no other program may be writing there. The number removed.
 int remove_unfinished_writes(const std::filesystem::path& folder);

@@ -162,6 +162,19 @@ void Settings::delete_key(std::string_view key) {
     save();
 }
 
+std::optional<settings_file::Value> Settings::get_value(std::string_view key) const {
+    if (const Settings& o = owner(key); &o != this) return o.get_value(key);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void Settings::set_value(std::string_view key, const settings_file::Value& value) {
+    if (Settings& o = owner(key); &o != this) return o.set_value(key, value);
+    values_[std::string(key)] = value;
+    save();
+}
+
 void Settings::delete_all() {
     values_.clear();
     save();

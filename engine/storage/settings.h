@@ -9,6 +9,7 @@
 // over, and this run keeps its changes in memory only.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,13 @@ class Settings {
     void set_string(std::string_view key, std::string_view value);
     void delete_key(std::string_view key);
     void delete_all();
+    // The value of `key` as stored, of whichever type; for moving keys between files.
+    std::optional<settings_file::Value> get_value(std::string_view key) const;
+    void set_value(std::string_view key, const settings_file::Value& value);
 
     // Runs `changes` (calls of the setters above) and writes them in one save: a kill or a
-    // power cut leaves either all of them in the file or none. Batches may nest.
+    // power cut leaves either all of them in the file or none. Batches may nest. Changes to
+    // keys of the profile (below) and to the others land in two files, one save each.
     template <class Changes>
     void together(Changes&& changes) {
         ++batch_depth_;

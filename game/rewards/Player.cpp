@@ -55,7 +55,8 @@ Player& Player::live() {
 }
 
 std::filesystem::path Player::file_path() const {
-    return world().data_dir() / "Player.dat";
+    // Each child's own chart, when the game keeps one per child.
+    return world().profile_dir() / "Player.dat";
 }
 
 Player::FileFound Player::load_file() {
@@ -63,6 +64,12 @@ Player::FileFound Player::load_file() {
     const bool folder_writable = world().data_folder().writable();
     Player& store = live();
     store.file_untouchable_ = false;
+    if (store.record_of_ != file_path()) {
+        if (!store.record_of_.empty())
+            store.myCountStat =
+                PlayerStat(std::vector<std::int32_t>(store.myCountStat.counts().size(), 0));
+        store.record_of_ = file_path();
+    }
     engine::ReadError why;
     const auto bytes = engine::read_file(file_path(), &why);
     if (!bytes) {

@@ -50,4 +50,7 @@ class Player : public engine::Component {
 
     // Set while the file on disk is one that must not be written over.
     bool file_untouchable_ = false;
+    // The file the record in memory belongs to: another child's counts must never become
+    // this child's first file.
+    std::filesystem::path record_of_;
 };

@@ -60,8 +60,7 @@ bool counted(engine::World& world, Player& store, std::optional<int>& toy) {
                           " is outside the toy counts; the gift is not counted");
         return true;
     }
-    return s.has_key(gift_count_key) &&
-           store.ReturnTheItemCount(*toy) >= s.get_int(gift_count_key);
+    return s.has_key(gift_count_key) && store.ReturnTheItemCount(*toy) >= s.get_int(gift_count_key);
 }
 
 }  // namespace

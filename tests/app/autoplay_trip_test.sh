@@ -31,5 +31,5 @@ for trip in $(seq 1 "$trips"); do
 done
 ended=$(grep -c '^autoplay: trip [0-9]* \(done\|stopped\) in' "$output")
 [ "$ended" -eq "$trips" ] || fail "$ended trips ended, not $trips"
-[ -s "$data/Player.dat" ] || fail "no Player.dat in the data folder"
+[ -s "$data/children/1/Player.dat" ] || fail "no Player.dat in the first child's folder"
 cp "$output" "$log"

@@ -34,6 +34,10 @@ TEST(ProgramOptionsLine, ValuesAreTakenAndAnOptionIsNeverAValue) {
     ASSERT_EQ(parse({"--autoplay", "--trips", "0"}, endless), std::nullopt);
     EXPECT_TRUE(endless.autoplay);
     EXPECT_EQ(endless.trips, 0);
+    ProgramOptions siblings;
+    ASSERT_EQ(parse({"--child", "3", "--autoplay", "--children", "4"}, siblings), std::nullopt);
+    EXPECT_EQ(siblings.child, 3);
+    EXPECT_EQ(siblings.children, 4);
 
     const struct {
         std::vector<std::string> words;
@@ -50,6 +54,9 @@ TEST(ProgramOptionsLine, ValuesAreTakenAndAnOptionIsNeverAValue) {
         {{"--autoplay", "--script", "taps.txt"}, "--autoplay and --script both want the finger"},
         {{"--window", "big"}, "--window needs a size like 1024x768"},
         {{"--colour"}, "unknown option --colour"},
+        {{"--child", "5"}, "--child needs a number from 1 to 4"},
+        {{"--child", "0"}, "--child needs a number from 1 to 4"},
+        {{"--children", "2"}, "--children needs --autoplay"},
     };
     for (const auto& row : refused) {
         ProgramOptions fresh;

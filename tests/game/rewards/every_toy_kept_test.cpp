@@ -6,20 +6,20 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/storage/atomic_file.h"
 #include "game/rewards/FortuneWheelManager.h"
 #include "game/rewards/scr_giftAssign.h"
 #include "game/rewards/toy_count_file.h"
+#include "tests/support/save_kills.h"
 #include "tests/support/store_driver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::frames;
+using testing_support::SaveKills;
 using testing_support::StoreDriver;
 
 std::vector<std::int32_t> counts_in(const fs::path& file) {
@@ -78,25 +78,6 @@ TEST(EveryToyKept, AGiftLeftBeforeTheChartIsCountedOnceByTheNextTrip) {
     EXPECT_EQ(total(counts_in(s.file())), 2) << "nothing is counted again";
 }
 
-// The steps of the saves that count a gift, each with the file it writes.
-struct Step {
-    const char* file;
-    engine::SaveStep step;
-};
-
-std::vector<Step> steps_seen;
-std::size_t kill_after = SIZE_MAX;
-struct Killed : std::runtime_error {
-    Killed() : std::runtime_error("killed") {}
-};
-
-void record_step(const fs::path& file, engine::SaveStep step) {
-    static std::string name;
-    name = file.filename().string();
-    steps_seen.push_back({name == "Player.dat" ? "Player.dat" : "settings.json", step});
-    if (steps_seen.size() == kill_after) throw Killed();
-}
-
 // A gift on its way into the chart: the toy shown on arrival, then back.
 void count_and_leave(Store& s) {
     s.open("Reward_Collection");
@@ -105,14 +86,10 @@ void count_and_leave(Store& s) {
 }
 
 TEST(EveryToyKept, AKillAfterAnyStepOfTheCountingSavesCountsTheToyOnce) {
-    using engine::SaveStep;
-    const std::vector<SaveStep> one_save = {SaveStep::written, SaveStep::synced,
-                                            SaveStep::closed, SaveStep::renamed,
-                                            SaveStep::folder_synced};
-    std::vector<Step> expected;
     // The target the toy's count reaches, then the count itself, then the gift forgotten.
+    std::vector<SaveKills::Step> expected;
     for (const char* file : {"settings.json", "Player.dat", "settings.json"})
-        for (SaveStep step : one_save) expected.push_back({file, step});
+        for (const SaveKills::Step& s : SaveKills::one_save(file)) expected.push_back(s);
 
     constexpr int toy = 4, before = 5;
     const auto prepare = [&](Store& s) {
@@ -129,33 +106,18 @@ TEST(EveryToyKept, AKillAfterAnyStepOfTheCountingSavesCountsTheToyOnce) {
     {  // The sequence itself, with no kill.
         Store s;
         prepare(s);
-        steps_seen.clear();
-        engine::set_save_step_hook(record_step);
+        SaveKills record;
         count_and_leave(s);
-        engine::set_save_step_hook(nullptr);
-        ASSERT_EQ(steps_seen.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_STREQ(steps_seen[i].file, expected[i].file) << "step " << i;
-            EXPECT_EQ(steps_seen[i].step, expected[i].step) << "step " << i;
-        }
+        EXPECT_EQ(record.steps(), expected);
     }
     for (std::size_t k = 1; k <= expected.size(); ++k) {
-        SCOPED_TRACE("killed after step " + std::to_string(k) + " (" + expected[k - 1].file +
-                     ")");
+        SCOPED_TRACE("killed after step " + std::to_string(k) + " (" + expected[k - 1].file + ")");
         Store s;
         prepare(s);
-        steps_seen.clear();
-        kill_after = k;
-        engine::set_save_step_hook(record_step);
-        bool killed = false;
-        try {
-            count_and_leave(s);
-        } catch (const Killed&) {
-            killed = true;
+        {
+            SaveKills kill(k);
+            EXPECT_THROW(count_and_leave(s), SaveKills::Killed);
         }
-        engine::set_save_step_hook(nullptr);
-        kill_after = SIZE_MAX;
-        ASSERT_TRUE(killed);
         // Opened again: the chart shows the gift if it is not in yet, and back ends it.
         s.restart();
         s.open("Reward_Collection");
