@@ -85,7 +85,7 @@ void Autoplayer::choose_move() {
         warned_unknown_ = true;
         return;
     }
-    MoveContext context(world_, choices_, departments_);
+    MoveContext context(world_, choices_, departments_, child_);
     std::optional<Move> move = strategy->second(context);
     if (!move) return;
     if (!move->note.empty()) std::printf("autoplay: trip %ld: %s\n", trip_, move->note.c_str());
@@ -153,6 +153,13 @@ void Autoplayer::scene_reached(const std::string& scene) {
     // A trip ends when the toy chart hands the child back to the store; by then the floor
     // holds the next trip's controller, so the finished trip is not noted again.
     const bool trip_over = scene_ == collection_scene;
+    if (scene_ == title_scene && child_ > 0) {
+        const Children& children = world_.service<Children>();
+        const Children::Child* who = children.current_child();
+        std::printf("autoplay: trip %ld: child %d (%s)\n", trip_, children.current(),
+                    who ? who->picture.c_str() : "?");
+        toys_before_trip_ = toys_won();
+    }
     if (!trip_over) note_trip();
     if (trip_over) end_trip("done");
     if (done_) {  // the trip's toy was not saved
@@ -174,14 +181,10 @@ void Autoplayer::scene_reached(const std::string& scene) {
         world_.scenes().load_now(title_scene);
         return;
     }
-    if (scene == title_scene && child_ > 0) {
-        Children& children = world_.service<Children>();
-        if (children.current() != child_) children.choose(child_);
-        toys_before_trip_ = toys_won();
-        const Children::Child* who = children.current_child();
-        std::printf("autoplay: trip %ld: child %d (%s)\n", trip_, child_,
-                    who ? who->picture.c_str() : "?");
-    }
+    // A child not there yet is added, as a grown-up would; one who is there is picked by a
+    // tap on their picture.
+    if (scene == title_scene && child_ > 0 && !world_.service<Children>().find(child_))
+        world_.service<Children>().choose(child_);
     std::printf("autoplay: trip %ld, frame %ld: %s\n", trip_, trip_frames_, scene.c_str());
 }
 

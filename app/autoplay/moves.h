@@ -32,9 +32,11 @@ struct Move {
 class MoveContext {
   public:
     MoveContext(engine::World& world, std::mt19937& choices,
-                const std::vector<DepartmentRow>& departments)
-        : world_(world), choices_(choices), departments_(departments) {}
+                const std::vector<DepartmentRow>& departments, int child = 0)
+        : world_(world), choices_(choices), departments_(departments), child_(child) {}
     engine::World& world() { return world_; }
+    // The child this trip plays as; 0 when the run plays one child.
+    int child() const { return child_; }
     const std::vector<DepartmentRow>& departments() const { return departments_; }
     // The player's own choices (which cart), from the run's seed.
     int choose(int count) { return std::uniform_int_distribution<int>(0, count - 1)(choices_); }
@@ -53,6 +55,7 @@ class MoveContext {
     engine::World& world_;
     std::mt19937& choices_;
     const std::vector<DepartmentRow>& departments_;
+    int child_;
 };
 
 // nullopt: nothing to touch now (something is playing, or the scene waits on its own).

@@ -2,9 +2,20 @@
 #include "app/autoplay/moves.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/children/ChildPicker.h"
+#include "game/children/Children.h"
 #include "game/trip/scr_level_ctrl.h"
 
 std::optional<Move> title_moves(MoveContext& c) {
+    // The trip's child taps their own picture first, when the title shows the pictures.
+    if (const auto* picker = c.world().find_component<ChildPicker>();
+        picker && c.child() > 0 && c.world().service<Children>().current() != c.child())
+        for (int slot = 1; slot <= ChildPicker::slots; ++slot)
+            if (picker->child_in(slot) == c.child()) {
+                std::optional<Move> m = c.tap("slot_" + std::to_string(slot), 1.5f);
+                if (m) m->note = "child " + std::to_string(c.child()) + " picks their picture";
+                return m;
+            }
     return c.tap("btn_play", 2.0f);
 }
 

@@ -16,18 +16,20 @@ trap 'rm -rf "$data" "$output"' EXIT
   --data-dir "$data" >"$output" 2>&1
 status=$?
 grep '^autoplay: trip [0-9]*: \(child\|toys\)' "$output"
+picked=$(grep -c '^autoplay: trip [0-9]*: child [0-9] picks their picture' "$output")
 fail() {
   echo "FAIL (seed $seed): $1"
   grep '^autoplay: .*(scene "' "$output"
   exit 1
 }
 [ "$status" -eq 0 ] || fail "the player stopped with exit $status"
-played=$(grep -c '^autoplay: trip [0-9]*: child [0-9]' "$output")
+played=$(grep -c '^autoplay: trip [0-9]*: child [0-9] (' "$output")
 [ "$played" -eq "$trips" ] || fail "$played trips named their child, not $trips"
-switches=$(grep -o '^autoplay: trip [0-9]*: child [0-9]' "$output" | awk '{print $NF}' | uniq | wc -l)
+switches=$(grep -o '^autoplay: trip [0-9]*: child [0-9] (' "$output" | awk '{print $5}' | uniq | wc -l)
 [ "$switches" -eq "$trips" ] || fail "the child did not change between every two trips"
+[ "$picked" -ge 1 ] || fail "no child picked their picture on the title"
 for child in $(seq 1 "$children"); do
-  wins=$(grep -c "^autoplay: trip [0-9]*: child $child " "$output")
+  wins=$(grep -c "^autoplay: trip [0-9]*: child $child (" "$output")
   file="$data/children/$child/Player.dat"
   [ "$wins" -eq 0 ] && [ ! -e "$file" ] && continue
   python3 - "$file" "$wins" <<'PY' || fail "child $child's chart does not count $wins wins"

@@ -46,7 +46,7 @@ class PlayerRun {
 
     // The toys counted in "Player.dat", all kinds together.
     long long toys_won() {
-        std::ifstream in(store.harness().data_dir() / "Player.dat", std::ios::binary);
+        std::ifstream in(store.world().profile_dir() / "Player.dat", std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
         auto counts = toy_count_file::decode(bytes, nullptr);
         return counts ? std::accumulate(counts->begin(), counts->end(), 0LL) : 0;

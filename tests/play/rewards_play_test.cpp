@@ -27,7 +27,7 @@ constexpr const char* floor_scene = "Cart_Selection+MainLevel";
 constexpr const char* collection = "Reward_Collection";
 
 std::vector<std::int32_t> saved_counts(testing_support::Harness& h) {
-    std::ifstream in(h.data_dir() / "Player.dat", std::ios::binary);
+    std::ifstream in(h->profile_dir() / "Player.dat", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     auto counts = toy_count_file::decode(bytes, nullptr);
     return counts ? *counts : std::vector<std::int32_t>{};

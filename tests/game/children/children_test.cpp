@@ -8,14 +8,18 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/storage/atomic_file.h"
+#include "engine/ui/image.h"
+#include "game/children/ChildPicker.h"
 #include "game/rewards/Player.h"
 #include "game/rewards/toy_count_file.h"
 #include "tests/support/harness.h"
 #include "tests/support/save_kills.h"
+#include "tests/support/store_driver.h"
 
 namespace {
 
@@ -197,6 +201,59 @@ TEST(Children, TheOlderChartMovesToTheFirstChildWhateverStepAKillStops) {
         }
         h.restart();
         whole(h);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct Title : testing_support::StoreDriver {
+    explicit Title(int children) : StoreDriver(1) {
+        Children& kids = world().service<Children>();
+        for (int n = 2; n <= children; ++n) kids.add();
+        EXPECT_TRUE(world().scenes().load_now("0_PlayGameScene"));
+        harness().step();
+    }
+    bool shown(const std::string& name) {
+        engine::Object* o = find(name);
+        return o && o->active_in_hierarchy();
+    }
+};
+
+TEST(ChildPicker, TheTitleShowsThePicturesOnlyForMoreThanOneChildAndATapPicksAndGreets) {
+    {
+        Title one(1);
+        EXPECT_FALSE(one.shown("children")) << "one child: the title as it always was";
+        EXPECT_TRUE(one.shown("btn_play"));
+    }
+    Title three(3);
+    ASSERT_TRUE(three.shown("children"));
+    EXPECT_TRUE(three.shown("slot_3"));
+    EXPECT_FALSE(three.shown("slot_4"));
+    Children& kids = three.world().service<Children>();
+    std::set<const engine::Sprite*> faces;
+    for (int slot = 1; slot <= 3; ++slot)
+        faces.insert(three.component<engine::Image>("slot_" + std::to_string(slot)).sprite);
+    EXPECT_EQ(faces.size(), 3u) << "each child its own picture";
+    three.harness().run_seconds(3);
+    EXPECT_EQ(three.harness().times_played("audio/children/who_plays.ogg"), 1);
+
+    const int before = kids.current();
+    const int slot = before == 2 ? 3 : 2;
+    three.tap("slot_" + std::to_string(slot));
+    three.harness().step();
+    const int picked = three.component<ChildPicker>("children").child_in(slot);
+    EXPECT_EQ(kids.current(), picked);
+    const std::string hello = "audio/children/hello_" + kids.find(picked)->picture + ".ogg";
+    EXPECT_EQ(three.harness().times_played(hello), 1) << hello;
+    EXPECT_TRUE(three.object("slot_" + std::to_string(slot)).find_child("ring")->active_self());
+    EXPECT_GT(three.object("slot_" + std::to_string(slot)).transform.scale.x, 1.0f);
+    for (int other = 1; other <= 3; ++other) {
+        if (other != slot) {
+            EXPECT_FALSE(
+                three.object("slot_" + std::to_string(other)).find_child("ring")->active_self());
+        }
     }
 }
 

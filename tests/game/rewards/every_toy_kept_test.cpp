@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/children/Children.h"
 #include "game/rewards/FortuneWheelManager.h"
 #include "game/rewards/scr_giftAssign.h"
 #include "game/rewards/toy_count_file.h"
@@ -35,7 +36,8 @@ long long total(const std::vector<std::int32_t>& counts) {
 
 struct Store : StoreDriver {
     Store() : StoreDriver(5) {}
-    fs::path file() { return harness().data_dir() / "Player.dat"; }
+    // Where the game keeps the chart of the child who plays now.
+    fs::path file() { return world().profile_dir() / "Player.dat"; }
     void open(const char* scene) {
         ASSERT_TRUE(world().scenes().load_now(scene));
         harness().step();
@@ -46,6 +48,11 @@ struct Store : StoreDriver {
         component<FortuneWheelManager>("wheel_ctrl").TurnWheel();
         harness().run_seconds(11.6f);
         return world().settings().get_string("gift");
+    }
+    // Closed and opened again, as the program opens: the children's charts first.
+    void reopen() {
+        restart();
+        world().service<Children>();
     }
     scr_giftAssign& gift() { return component<scr_giftAssign>("gift"); }
     void until_arrival() {
@@ -59,7 +66,7 @@ TEST(EveryToyKept, AGiftLeftBeforeTheChartIsCountedOnceByTheNextTrip) {
     const std::string first = s.turn_the_wheel();
     ASSERT_FALSE(first.empty());
     // Closed before the OK: the chart never showed the toy.
-    s.restart();
+    s.reopen();
     s.open("0_PlayGameScene");
     EXPECT_EQ(s.world().settings().get_string("gift"), first) << "the title keeps the gift";
     // A whole trip later, its wheel opens: the first toy is counted before the trip ends.
@@ -71,7 +78,7 @@ TEST(EveryToyKept, AGiftLeftBeforeTheChartIsCountedOnceByTheNextTrip) {
     s.until_arrival();
     s.gift().btn_back();
     EXPECT_EQ(total(counts_in(s.file())), 2) << "both toys, each once";
-    s.restart();
+    s.reopen();
     s.open("Reward_Collection");
     s.harness().run_seconds(3);
     s.open("reward");
