@@ -22,12 +22,18 @@ engine::Object* slot_object(engine::Object& row, int slot) {
 }  // namespace
 
 void ChildPicker::start() {
+    refresh();
+    if (world().service<Children>().list().size() < 2) return;
+    if (auto* voice = object().get_component<engine::AudioSource>()) {
+        voice->clip = world().assets().clip("audio/children/who_plays.ogg");
+        voice->play_delayed(ask_after);
+    }
+}
+
+void ChildPicker::refresh() {
     const Children& children = world().service<Children>();
     const auto& list = children.list();
-    if (list.size() < 2) {
-        object().set_active(false);
-        return;
-    }
+    object().set_active(list.size() >= 2);
     for (int slot = 1; slot <= slots; ++slot) {
         engine::Object* o = slot_object(object(), slot);
         const bool used = slot <= static_cast<int>(list.size());
@@ -40,10 +46,6 @@ void ChildPicker::start() {
             image->sprite = world().assets().sprite(children::art_of(*picture));
     }
     show_choice();
-    if (auto* voice = object().get_component<engine::AudioSource>()) {
-        voice->clip = world().assets().clip("audio/children/who_plays.ogg");
-        voice->play_delayed(ask_after);
-    }
 }
 
 int ChildPicker::child_in(int slot) const {

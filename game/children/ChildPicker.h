@@ -21,6 +21,8 @@ class ChildPicker : public engine::Component {
     static constexpr float ask_after = 2.5f;
 
     void start() override;
+    // Shows the children as they are now (after the grown-ups' panel changed them).
+    void refresh();
     // Slot `slot` (1 to 4, left to right) was tapped.
     void pick(int slot);
     // The child shown in slot `slot`, 0 for an empty slot.

@@ -14,7 +14,9 @@
 
 #include "engine/storage/atomic_file.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/children/ChildPicker.h"
+#include "game/children/ChildrenPage.h"
 #include "game/rewards/Player.h"
 #include "game/rewards/toy_count_file.h"
 #include "tests/support/harness.h"
@@ -255,6 +257,56 @@ TEST(ChildPicker, TheTitleShowsThePicturesOnlyForMoreThanOneChildAndATapPicksAnd
                 three.object("slot_" + std::to_string(other)).find_child("ring")->active_self());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChildrenPage, AddsChangesAPictureAndRemovesOnlyAfterASecondTap) {
+    Title t(2);
+    ChildrenPage& page = t.component<ChildrenPage>("children_page");
+    Children& kids = t.world().service<Children>();
+    page.Open();
+    t.harness().step();
+    EXPECT_TRUE(t.shown("children_page"));
+    auto label = [&](int slot) {
+        return t.object("child_" + std::to_string(slot))
+            .find_child("btn_remove")
+            ->find_child("label")
+            ->get_component<engine::Text>()
+            ->text;
+    };
+
+    page.Add();
+    ASSERT_EQ(kids.list().size(), 3u);
+    EXPECT_TRUE(t.shown("slot_3")) << "the title's row shows the new child at once";
+    const std::string before = kids.list()[0].picture;
+    page.NextPicture(1);
+    EXPECT_NE(kids.list()[0].picture, before);
+
+    const int second = kids.list()[1].number;
+    page.Remove(2);
+    EXPECT_EQ(kids.list().size(), 3u) << "one tap only asks";
+    EXPECT_EQ(label(2), ChildrenPage::confirm_text);
+    t.harness().run_seconds(ChildrenPage::confirm_seconds + 1);
+    page.Remove(2);
+    EXPECT_EQ(kids.list().size(), 3u) << "a second tap long after asks again";
+    page.Remove(2);
+    EXPECT_EQ(kids.list().size(), 2u);
+    EXPECT_EQ(kids.find(second), nullptr);
+    EXPECT_TRUE(fs::exists(kids.children_folder() / (std::to_string(second) + ".removed")));
+    EXPECT_EQ(label(2), ChildrenPage::remove_text);
+
+    page.Remove(1);
+    page.Remove(1);
+    EXPECT_EQ(kids.list().size(), 1u);
+    EXPECT_FALSE(t.shown("btn_remove")) << "the last child cannot be removed";
+    EXPECT_FALSE(t.shown("children")) << "one child: the title's row goes";
+    for (int n = 0; n < 3; ++n) page.Add();
+    EXPECT_FALSE(t.shown("btn_add")) << "four at most";
+    page.Close();
+    EXPECT_FALSE(t.shown("children_page"));
 }
 
 }  // namespace
