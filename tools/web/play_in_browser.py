@@ -504,7 +504,7 @@ def play_offline(tools, url, shots):
 
 def win_a_toy(tools, url, shots):
     """The wheel scene on its own: the card, the turn, the toy's OK, the chart counting it."""
-    if tools.evaluate("Module.readDataFile('Player.dat', true)") is not None:
+    if tools.evaluate("Module.readDataFile('children/1/Player.dat', true)") is not None:
         raise Failure("Player.dat is there before any toy was won")
     load_page(tools, url + "?scene=reward")
     wait_for("the prize wheel", lambda: scene(tools) == "reward", 30)
@@ -514,10 +514,10 @@ def win_a_toy(tools, url, shots):
     tap(tools, "btn_ok", seconds=30)  # shows once the wheel has stopped
     wait_for("the toy chart", lambda: scene(tools) == "Reward_Collection", 20)
     saved = wait_for("the toy counts in the browser's storage",
-                     lambda: stored_quietly(tools, "Player.dat", as_bytes=True), 20)
+                     lambda: stored_quietly(tools, "children/1/Player.dat", as_bytes=True), 20)
     screenshot(tools, shots, "6-toy-chart")
     load_page(tools, url)
-    back = tools.evaluate("Module.readDataFile('Player.dat', true)")
+    back = tools.evaluate("Module.readDataFile('children/1/Player.dat', true)")
     if back != saved:
         raise Failure(f"Player.dat did not survive the reload: {len(saved)} bytes saved, "
                       f"{len(back) if back else 'none'} back")
