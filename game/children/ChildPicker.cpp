@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/children/Children.h"
 #include "game/children/child_pictures.h"
+#include "game/trip/scr_clearPreaf.h"
 
 ENGINE_REGISTER(ChildPicker)
 
@@ -57,6 +58,9 @@ void ChildPicker::pick(int slot) {
     if (number == 0) return;
     Children& children = world().service<Children>();
     children.choose(number);
+    // The title ended the last child's trip as it opened; the chosen child starts afresh
+    // too, keeping a gift that still waits for their chart.
+    scr_clearPreaf::reset_trip(world(), true);
     show_choice();
     const Children::Child* child = children.current_child();
     const children::ChildPicture* picture =

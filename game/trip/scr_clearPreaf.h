@@ -12,4 +12,8 @@ class scr_clearPreaf : public engine::Component {
     bool keepGift = false;
 
     void awake() override;
+
+    // The reset itself: what a trip reset object does when it is created, and what choosing
+    // another child on the title does for the child chosen.
+    static void reset_trip(engine::World& world, bool keep_gift);
 };

@@ -251,6 +251,14 @@ TEST(ChildPicker, TheTitleShowsThePicturesOnlyForMoreThanOneChildAndATapPicksAnd
     EXPECT_EQ(three.harness().times_played(hello), 1) << hello;
     EXPECT_TRUE(three.object("slot_" + std::to_string(slot)).find_child("ring")->active_self());
     EXPECT_GT(three.object("slot_" + std::to_string(slot)).transform.scale.x, 1.0f);
+    // A trip the chosen child left unfinished in an earlier run starts afresh; a gift that
+    // waits for their chart stays.
+    three.world().settings().set_string("cart_name", "Player_Trolly");
+    three.world().settings().set_string("gift", "Toys Sprite_12");
+    three.component<ChildPicker>("children").pick(slot == 2 ? 3 : 2);
+    three.component<ChildPicker>("children").pick(slot);
+    EXPECT_EQ(three.world().settings().get_string("cart_name"), "");
+    EXPECT_EQ(three.world().settings().get_string("gift"), "Toys Sprite_12");
     for (int other = 1; other <= 3; ++other) {
         if (other != slot) {
             EXPECT_FALSE(
