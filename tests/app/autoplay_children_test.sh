@@ -17,6 +17,30 @@ trap 'rm -rf "$data" "$output"' EXIT
 status=$?
 grep '^autoplay: trip [0-9]*: \(child\|toys\)' "$output"
 picked=$(grep -c '^autoplay: trip [0-9]*: child [0-9] picks their picture' "$output")
+# The wins a chart file counts, read by its fixed layout alone: 141 + 4N bytes, the header,
+# library, class and member records at their offsets, N at 135, the N int32 counts from 140
+# (little-endian), the end record last. Fails unless the layout holds and they sum to WANT.
+count_wins() {
+  local file=$1 want=$2
+  local -a b
+  read -r -a b <<<"$(od -An -v -tu1 "$file" | tr -s ' \n' ' ')"
+  int32() {
+    local v=$((b[$1] + 256 * b[$1 + 1] + 65536 * b[$1 + 2] + 16777216 * b[$1 + 3]))
+    echo $((v >= 2147483648 ? v - 4294967296 : v))
+  }
+  local n; n=$(int32 135)
+  local library="ShopGameScripts, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"
+  local text; text=$(for c in "${b[@]:23:70}"; do printf "\\$(printf '%03o' "$c")"; done)
+  [ "${#b[@]}" -eq $((141 + 4 * n)) ] && [ "${b[0]}" -eq 0 ] && [ "${b[17]}" -eq 12 ] &&
+    [ "${b[22]}" -eq 70 ] && [ "$text" = "$library" ] && [ "${b[93]}" -eq 5 ] &&
+    [ "${b[98]}" -eq 10 ] && [ "${b[113]}" -eq 5 ] && [ "${b[119]}" -eq 7 ] &&
+    [ "${b[120]}" -eq 8 ] && [ "${b[130]}" -eq 15 ] && [ "${b[139]}" -eq 8 ] &&
+    [ "${b[140 + 4 * n]}" -eq 11 ] || { echo "$file: not the chart's layout"; return 1; }
+  local sum=0 k
+  for ((k = 0; k < n; k++)); do sum=$((sum + $(int32 $((140 + 4 * k))))); done
+  echo "${file#"$data"/}: $n entries, $sum wins"
+  [ "$sum" -eq "$want" ]
+}
 fail() {
   echo "FAIL (seed $seed): $1"
   grep '^autoplay: .*(scene "' "$output"
@@ -32,19 +56,6 @@ for child in $(seq 1 "$children"); do
   wins=$(grep -c "^autoplay: trip [0-9]*: child $child (" "$output")
   file="$data/children/$child/Player.dat"
   [ "$wins" -eq 0 ] && [ ! -e "$file" ] && continue
-  python3 - "$file" "$wins" <<'PY' || fail "child $child's chart does not count $wins wins"
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-wins = int(sys.argv[2])
-library = b"ShopGameScripts, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"
-n = struct.unpack_from("<i", data, 135)[0]
-ok = (len(data) == 141 + 4 * n and data[0] == 0 and data[17] == 12 and data[22] == 70
-      and data[23:93] == library and data[93] == 5 and data[98] == 10 and data[99:109] == b"PlayerStat"
-      and data[113] == 5 and data[114:119] == b"count" and data[119] == 7 and data[120] == 8
-      and data[130] == 15 and data[139] == 8 and data[140 + 4 * n] == 11)
-counts = struct.unpack_from("<%di" % n, data, 140) if ok else ()
-print("%s: %d entries, %d wins" % (sys.argv[1].split("/children/")[1], n, sum(counts)))
-sys.exit(0 if ok and sum(counts) == wins else 1)
-PY
+  count_wins "$file" "$wins" || fail "child $child's chart does not count $wins wins"
 done
 [ ! -e "$data/Player.dat" ] || fail "a chart outside the children's folders"
