@@ -146,6 +146,7 @@ TEST(Children, ASecondCopyOfTheGameMakesAndMovesNothing) {
         engine::World second(options);
         Children& c = second.service<Children>();
         EXPECT_EQ(c.current(), 1) << "plays, saving nothing";
+        EXPECT_TRUE(second.log().contains("in use by another running copy of the game"));
         c.choose(3);
         win(second, 1);
     }
