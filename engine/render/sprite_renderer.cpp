@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/describe.h"
+#include "engine/core/tint_properties.h"
 #include "engine/core/world.h"
 #include "engine/render/render.h"
 
@@ -116,34 +117,17 @@ Rect SpriteRenderer::bounds() const {
 }
 
 namespace {
-enum Property { property_color, property_alpha, property_sprite, property_enabled };
+enum Property : int { property_sprite = tint_property_count };
 }
 
 int SpriteRenderer::animated_property(std::string_view name) const {
-    if (name == "color") return property_color;
-    if (name == "alpha") return property_alpha;
     if (name == "sprite") return property_sprite;
-    if (name == "enabled") return property_enabled;
-    return -1;
+    return tint_property(name);
 }
 
 void SpriteRenderer::set_animated_property(int property, const AnimatedValue& value) {
-    switch (property) {
-        case property_color:
-            color = value.color;
-            break;
-        case property_alpha:
-            color.a = value.number;
-            break;
-        case property_sprite:
-            sprite = value.sprite;
-            break;
-        case property_enabled:
-            set_enabled(value.flag);
-            break;
-        default:
-            break;
-    }
+    if (set_tint_property(*this, color, property, value)) return;
+    if (property == property_sprite) sprite = value.sprite;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/core/describe.h"
+#include "engine/core/tint_properties.h"
 
 namespace engine {
 
@@ -29,35 +30,20 @@ void Image::describe(ClassBuilder<Image>& c) {
     c.operation("set_fill_amount", &Image::set_fill_amount);
 }
 
+namespace {
+enum Property : int { property_fill_amount = tint_property_count, property_sprite };
+}  // namespace
+
 int Image::animated_property(std::string_view name) const {
-    if (name == "color") return 0;
-    if (name == "alpha") return 1;
-    if (name == "fill_amount") return 2;
-    if (name == "sprite") return 3;
-    if (name == "enabled") return 4;
-    return -1;
+    if (name == "fill_amount") return property_fill_amount;
+    if (name == "sprite") return property_sprite;
+    return tint_property(name);
 }
 
 void Image::set_animated_property(int property, const AnimatedValue& v) {
-    switch (property) {
-        case 0:
-            color = v.color;
-            break;
-        case 1:
-            color.a = v.number;
-            break;
-        case 2:
-            fill_amount = clamp01(v.number);
-            break;
-        case 3:
-            sprite = v.sprite;
-            break;
-        case 4:
-            if (enabled() != v.flag) set_enabled(v.flag);
-            break;
-        default:
-            break;
-    }
+    if (set_tint_property(*this, color, property, v)) return;
+    if (property == property_fill_amount) fill_amount = clamp01(v.number);
+    if (property == property_sprite) sprite = v.sprite;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/core/describe.h"
+#include "engine/core/tint_properties.h"
 
 namespace engine {
 
@@ -26,31 +27,18 @@ void Text::describe(ClassBuilder<Text>& c) {
     c.field("raycast_target", &Text::raycast_target);
 }
 
+namespace {
+constexpr int property_font_size = tint_property_count;
+}  // namespace
+
 int Text::animated_property(std::string_view name) const {
-    if (name == "color") return 0;
-    if (name == "alpha") return 1;
-    if (name == "enabled") return 2;
-    if (name == "font_size") return 3;
-    return -1;
+    if (name == "font_size") return property_font_size;
+    return tint_property(name);
 }
 
 void Text::set_animated_property(int property, const AnimatedValue& v) {
-    switch (property) {
-        case 0:
-            color = v.color;
-            break;
-        case 1:
-            color.a = v.number;
-            break;
-        case 2:
-            if (enabled() != v.flag) set_enabled(v.flag);
-            break;
-        case 3:
-            font_size = v.number;
-            break;
-        default:
-            break;
-    }
+    if (set_tint_property(*this, color, property, v)) return;
+    if (property == property_font_size) font_size = v.number;
 }
 
 }  // namespace engine
