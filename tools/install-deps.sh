@@ -8,6 +8,7 @@ packages=(
   fonts-sil-andika fonts-quicksand
   xvfb xauth
   clang libclang-rt-14-dev clang-format
+  graphviz
 )
 missing=()
 for p in "${packages[@]}"; do
