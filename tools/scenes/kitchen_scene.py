@@ -1,7 +1,8 @@
 """Writes the fast-food kitchen scene (content/scenes/Level_Food.json) and its animator
 controllers (content/anim/kitchen_*.json). Edit the layout here and run it again."""
-import json, os
-from scene_objects import CONFETTI_COLOURS, sound
+import os
+from scene_objects import CONFETTI_COLOURS, sound, sr, obj, call
+from scene_objects import controller as anim, anchored as rect, write_content as write
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/kitchen/"
@@ -27,50 +28,11 @@ PIZZA = ("pizza", 3, "pizza_base.svg", "HintTabPizza", [
 DISHES = [SANDWICH, HOTDOG, PIZZA]
 
 
-def sr(sprite, layer="Default", order=0, **kw):
-    c = {"type": "SpriteRenderer", "sorting_layer": layer, "order": order}
-    if sprite: c["sprite"] = sprite
-    c.update(kw)
-    return c
-
-
-def obj(name, pos=None, comps=None, children=None, **kw):
-    o = {"name": name}
-    if pos is not None: o["position"] = list(pos)
-    o.update(kw)
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-
-def anim(controller):
-    return {"type": "Animator", "controller": "anim/" + controller + ".json"}
-
-
-def call(target, component, operation, argument=None):
-    b = {"target": target, "component": component, "operation": operation}
-    if argument is not None: b["argument"] = argument
-    return b
-
-
-def rect(amin, amax, pos=(0, 0), size=(100, 100), pivot=None):
-    r = {"type": "UiRect", "anchor_min": list(amin), "anchor_max": list(amax),
-         "anchored_position": list(pos), "size": list(size)}
-    if pivot: r["pivot"] = list(pivot)
-    return r
-
-
 def img(sprite, raycast=False, **kw):
     c = {"type": "Image", "raycast_target": raycast}
     if sprite: c["sprite"] = sprite
     c.update(kw)
     return c
-
-
-def write(path, data):
-    with open(os.path.join(ROOT, path), "w") as fh:
-        json.dump(data, fh, indent=1)
-        fh.write("\n")
 
 
 # ---------------------------------------------------------------- animator controllers

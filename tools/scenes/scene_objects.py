@@ -1,4 +1,8 @@
 """Small builders for the objects and components of scene files, shared by the generators."""
+import os
+
+# The content folder the generators write into.
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 
 def sr(sprite, layer="Default", order=0, **kw):
@@ -38,6 +42,13 @@ def write_json(path, tree):
         f.write("\n")
 
 
+def write_content(path, tree):
+    """Writes a file of the content folder, by its path there ("scenes/Level_Veg.json")."""
+    full = os.path.join(CONTENT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    write_json(full, tree)
+
+
 def tap(*bindings):
     return {"type": "TapTrigger", "on_tap": list(bindings)}
 
@@ -50,6 +61,30 @@ def anim(controller, **kw):
     c = {"type": "Animator", "controller": controller}
     c.update(kw)
     return c
+
+
+def controller(name, **kw):
+    """An animator that plays content/anim/<name>.json."""
+    return anim("anim/" + name + ".json", **kw)
+
+
+def key(t, v):
+    """One key of an animation track."""
+    return {"time": t, "value": v}
+
+
+def anchored(amin, amax, pos=(0, 0), size=(100, 100), pivot=None):
+    """An interface rectangle between two anchors, optionally with its own pivot."""
+    r = {"type": "UiRect", "anchor_min": list(amin), "anchor_max": list(amax),
+         "anchored_position": list(pos), "size": list(size)}
+    if pivot: r["pivot"] = list(pivot)
+    return r
+
+
+def department_camera(backdrop, pos=None):
+    """A department's camera from its template, fitting the view to the scene's backdrop."""
+    return obj("Main Camera", pos, template="templates/department/camera.json",
+               set={"CameraScript_ScreenRatio_Height": {"BG_as_Camera_Refrence": backdrop}})
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None):
