@@ -2,45 +2,18 @@
 (content/scenes/Level_Beverages.json), their animator controllers (content/anim/candy_*.json,
 content/anim/drinks_*.json) and the drinks' sparkle template. Edit the layouts here and run it
 again."""
-import json, os, sys
+import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_objects import sr, obj  # noqa: E402
+from scene_objects import sr, obj, call, key  # noqa: E402
+from scene_objects import sound as aud, controller as anim, department_camera as camera  # noqa: E402
+from scene_objects import write_content as write  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 CA, DA = "art/candy/", "art/drinks/"
 CS, DS = "audio/candy/", "audio/drinks/"
 
 CANDY_SETS = [("lollipops", "gumdrops"), ("mints", "cherries"), ("lemons", "grapes"), ("toffees", "stars")]
 DRINKS = ["water", "orange", "cola", "apple", "milk", "lemonade", "berry", "cocoa"]
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(os.path.join(ROOT, path)), exist_ok=True)
-    with open(os.path.join(ROOT, path), "w") as fh:
-        json.dump(data, fh, indent=1)
-        fh.write("\n")
-
-
-def aud(clip=None, **kw):
-    c = {"type": "AudioSource"}
-    if clip: c["clip"] = clip
-    c.update(kw)
-    return c
-
-
-def anim(controller):
-    return {"type": "Animator", "controller": "anim/" + controller + ".json"}
-
-
-def call(target, component, operation, argument=None):
-    b = {"target": target, "component": component, "operation": operation}
-    if argument is not None: b["argument"] = argument
-    return b
-
-
-def key(t, v):
-    return {"time": t, "value": v}
 
 
 def ev(t, op):
@@ -51,11 +24,6 @@ def confetti(name, pos, direction):
     return obj(name, pos, comps=[{"type": "ParticleSystem", "sprite": "art/fx/confetti.svg", "count": 50, "lifetime": 2.0,
                                   "speed": 8, "spread": 40, "direction": direction, "gravity": 6, "size": 0.5,
                                   "sorting_order": 20}])
-
-
-def camera(backdrop):
-    return obj("Main Camera", template="templates/department/camera.json",
-               set={"CameraScript_ScreenRatio_Height": {"BG_as_Camera_Refrence": backdrop}})
 
 
 def closing(level, bag_sprite, voice, extra_comps, animation):

@@ -5,10 +5,9 @@ Stage one: eight stands (kinds 1 to 8, each a crate of three vegetables tagged w
 kind), the list card with two check boxes per listed kind, two baskets (kinds 1 to 4 and 5
 to 8) and a display basket per kind. Stage two: the bill machine with its six slots and
 eight buttons, the printer, the eight bill stickers, the hand hint, the bags and the cart."""
-import json, os
-from scene_objects import obj, sr
+from scene_objects import obj, sr, call, controller
+from scene_objects import sound as aud, write_content as write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/market/"
 S = "audio/market/"
 # The bag pictures are drawn this many times larger so that the cart, which shows a bag at 0.5,
@@ -29,27 +28,8 @@ CART_PLACES = [(5.15, -2.4), (6.05, -2.4)]
 PRINT_AT = (MACHINE[0], MACHINE[1] + 2.9)
 
 
-def aud(clip=None, **kw):
-    c = {"type": "AudioSource"}
-    if clip: c["clip"] = clip
-    c.update(kw)
-    return c
-
-
 def anim(name):
-    return {"type": "Animator", "controller": "anim/market_" + name + ".json"}
-
-
-def call(target, component, operation, argument=None):
-    b = {"target": target, "component": component, "operation": operation}
-    if argument is not None: b["argument"] = argument
-    return b
-
-
-def write(path, data):
-    with open(os.path.join(ROOT, path), "w") as fh:
-        json.dump(data, fh, indent=1)
-        fh.write("\n")
+    return controller("market_" + name)
 
 
 def alpha(t, a):
