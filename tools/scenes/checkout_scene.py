@@ -1,17 +1,9 @@
 """Writes the checkout scene (content/scenes/Level_Billing.json) and its animator controllers
 (content/anim/checkout_*.json). Edit the layout here and run it again."""
-import json, os
-from scene_objects import track, state, replay, CONFETTI_COLOURS, music, sound, anim
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+from scene_objects import track, state, replay, CONFETTI_COLOURS, music, sound, anim, sr, text
+from scene_objects import write_content as write
 A = "art/checkout/"
 S = "audio/checkout/"
-
-
-def sr(sprite, layer="Default", order=0, **kw):
-    c = {"type": "SpriteRenderer", "sorting_layer": layer, "order": order}
-    if sprite: c["sprite"] = sprite
-    c.update(kw)
-    return c
 
 
 def obj(name, pos=None, comps=None, children=None, **kw):
@@ -25,12 +17,6 @@ def obj(name, pos=None, comps=None, children=None, **kw):
 
 def tap(target, component, operation):
     return {"type": "TapTrigger", "on_tap": [{"target": target, "component": component, "operation": operation}]}
-
-
-def write(path, data):
-    with open(os.path.join(ROOT, path), "w") as fh:
-        json.dump(data, fh, indent=1)
-        fh.write("\n")
 
 
 # --- places (world units; the camera shows 10 units of height, 13.3 of width on a tablet) ----
@@ -292,10 +278,6 @@ objects.append(obj("spin_offer", comment="Every trip pays once: its free spin-ag
 def rect(pos, size, anchor=(0.5, 0.5)):
     return {"type": "UiRect", "anchor_min": list(anchor), "anchor_max": list(anchor),
             "anchored_position": [round(v, 1) for v in pos], "size": list(size)}
-
-
-def text(t, size, color):
-    return {"type": "Text", "text": t, "font_size": size, "color": color}
 
 
 def ui_at(world):

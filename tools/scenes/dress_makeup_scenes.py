@@ -3,7 +3,7 @@
 content/anim/makeup_*.json). The department list and the exit loader follow the toys scene's
 frame. Edit here and run again."""
 import json, os
-from scene_objects import CONFETTI_COLOURS
+from scene_objects import CONFETTI_COLOURS, sr, obj, call, key, department_camera, write_content
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 # The dress package is drawn this many times larger so that the cart, which shows it at 0.13,
@@ -16,49 +16,12 @@ def load_json(rel):
         return json.load(fh)
 
 
-def write_json(rel, data):
-    with open(os.path.join(ROOT, rel), "w") as fh:
-        json.dump(data, fh, indent=1)
-        fh.write("\n")
-
-
-def sr(sprite, layer="Default", order=0, **kw):
-    c = {"type": "SpriteRenderer", "sorting_layer": layer, "order": order}
-    if sprite:
-        c["sprite"] = sprite
-    c.update(kw)
-    return c
-
-
-def obj(name, pos=None, comps=None, children=None, **kw):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = pos
-    o.update(kw)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
 def audio(name, clip, **kw):
     return obj(name, comps=[dict({"type": "AudioSource", "clip": clip}, **kw)])
 
 
-def call(target, component, operation, argument=None):
-    b = {"target": target, "component": component, "operation": operation}
-    if argument is not None:
-        b["argument"] = argument
-    return b
-
-
 def tap(*bindings):
     return [{"type": "BoxCollider2D"}, {"type": "TapTrigger", "on_tap": list(bindings)}]
-
-
-def key(t, v):
-    return {"time": t, "value": v}
 
 
 def track(prop, keys, target=None):
@@ -91,8 +54,7 @@ def exit_loader():
 
 
 def camera(x, background):
-    return obj("Main Camera", [x, 0, -10], template="templates/department/camera.json",
-               set={"CameraScript_ScreenRatio_Height": {"BG_as_Camera_Refrence": background}})
+    return department_camera(background, [x, 0, -10])
 
 
 def confetti(name, x, direction, spread=40, colours=None):
@@ -156,7 +118,7 @@ def dress_player_anim():
             track("scale", [key(0, [1, 1]), key(0.2, [1.06, 0.94]), key(0.4, [0.97, 1.04]), key(0.6, [1, 1])])]})
         # Put on once, the garment stays on whatever the bool does afterwards.
         transitions.append({"from": "any", "to": f"wear_{g}", "when": {g: True}})
-    write_json("anim/dress_player.json", {"parameters": params, "default_state": "idle",
+    write_content("anim/dress_player.json", {"parameters": params, "default_state": "idle",
                                           "states": states, "transitions": transitions})
 
 
@@ -197,7 +159,7 @@ def dress_scene():
     objects.append(obj("dress_ctrl", comps=[
         {"type": "scr_dress_ctrl", "loader": "/loader_screen", "dragSound": "/dragSound", "LevelName": "cabin"}]))
     objects.append(exit_loader())
-    write_json("scenes/Level_Dress.json", {"objects": objects})
+    write_content("scenes/Level_Dress.json", {"objects": objects})
 
 
 # ================================================================ make-up
@@ -227,7 +189,7 @@ MAKEUP = "/makeup_ctrl"
 
 
 def two_state(name, param, idle_tracks, on_tracks, loop_idle=True, idle_len=3.0, on_len=0.5):
-    write_json(f"anim/{name}.json", {
+    write_content(f"anim/{name}.json", {
         "parameters": {param: False}, "default_state": "idle",
         "states": [{"name": "idle", "duration": idle_len, "loop": loop_idle, "tracks": idle_tracks},
                    {"name": "on", "duration": on_len, "tracks": on_tracks}],
@@ -251,7 +213,7 @@ def makeup_anims():
               [track("scale", [key(0, 0), key(0.3, 1.4), key(0.6, 1.0)]), track("rotation", [key(0, 0), key(0.6, 180)])],
               loop_idle=False, idle_len=0.1, on_len=0.6)
     # The wrong-choice doll: shakes her head, says why, and gives the doll back.
-    write_json("anim/makeup_wrong.json", {
+    write_content("anim/makeup_wrong.json", {
         "parameters": {"Wtrue": False}, "default_state": "idle",
         "states": [{"name": "idle", "duration": 0.1, "tracks": [track("rotation", [key(0, 0)])]},
                    {"name": "shake", "duration": 3.2,
@@ -269,22 +231,22 @@ def makeup_anims():
     for a, *_ in AREAS:
         states.append({"name": a, "duration": 0.3, "tracks": [
             track("active", [key(0, b == a)], target=f"pal_{b}") for b, *_ in AREAS]})
-    write_json("anim/makeup_palette.json", {"default_state": "hidden", "states": states})
+    write_content("anim/makeup_palette.json", {"default_state": "hidden", "states": states})
     # The green tick of a palette breathes, so that it is seen as the next thing to tap.
-    write_json("anim/makeup_ok.json", {"default_state": "pulse", "states": [
+    write_content("anim/makeup_ok.json", {"default_state": "pulse", "states": [
         {"name": "pulse", "duration": 1.2, "loop": True,
          "tracks": [track("scale", [key(0, [0.8, 0.8]), key(0.6, [0.95, 0.95]), key(1.2, [0.8, 0.8])])]}]})
     # The pointer at the next make-up: it names it once the praise of the last step is over,
     # then nudges towards it.
     # (The nudge is a scale pulse, so one controller serves pointers at any distance.)
     nudge = [track("scale", [key(0, [1, 1]), key(0.4, [1.2, 1.2]), key(0.8, [1, 1])])]
-    write_json("anim/makeup_pointer.json", {"default_state": "appear", "states": [
+    write_content("anim/makeup_pointer.json", {"default_state": "appear", "states": [
         {"name": "appear", "duration": 0.8, "tracks": nudge,
          "events": [{"time": 0, "operation": "PlayAudioDelayed", "argument": 0.9}]},
         {"name": "nudge", "duration": 0.8, "loop": True, "tracks": nudge}],
         "transitions": [{"from": "appear", "to": "nudge"}]})
     # A thing that does not go on a face shakes while the doll says so and is put away.
-    write_json("anim/makeup_put_away.json", {"default_state": "idle", "states": [
+    write_content("anim/makeup_put_away.json", {"default_state": "idle", "states": [
         {"name": "idle", "duration": 0.1},
         {"name": "away", "duration": 3.2,
          "tracks": [track("rotation", [key(0, 0), key(0.2, -15), key(0.4, 15), key(0.6, -15), key(0.8, 0)]),
@@ -292,7 +254,7 @@ def makeup_anims():
                     {"component": "BoxCollider2D", "property": "enabled", "keys": [key(0, False)]}]}]})
     # The closing: the make-up bag pops up with a party and the list row is ticked; the
     # finish's LeaveForFloor then shows the exit loader with the department's own picture.
-    write_json("anim/makeup_finish.json", {
+    write_content("anim/makeup_finish.json", {
         "default_state": "show",
         "states": [{"name": "show", "duration": 4.6,
                     "tracks": [track("scale", [key(0, [0, 0]), key(0.4, [1.2, 1.2]), key(0.6, [1, 1])], target="bag"),
@@ -461,7 +423,7 @@ def makeup_scene():
         {"type": "GameCtrlCos",
          "Bevco_1": ["/wall_1", "/wall_plain", "/mirror_1"], "Bevco_2": ["/wall_2", "/wall_plain", "/mirror_2"],
          "Bevco_3": ["/wall_3", "/wall_plain", "/mirror_3"], "Bevco_4": ["/wall_4", "/wall_plain", "/mirror_4"]}]))
-    write_json("scenes/Cosmetics_.json", {"objects": objects})
+    write_content("scenes/Cosmetics_.json", {"objects": objects})
 
 
 if __name__ == "__main__":
