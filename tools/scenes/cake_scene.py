@@ -5,7 +5,7 @@ shelf out and back in with the next choices; the box packs the cake, which goes 
 cart, and after the party the exit loader takes the child back to the floor. Edit here and
 run it again."""
 import os
-from scene_objects import obj, sr, call, write_json
+from scene_objects import obj, sr, call, write_json, key as k
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 # The department list sits at a fixed place for this scene (scr_scrollMenu): the shop is
@@ -129,7 +129,6 @@ objects = [
 
 write_json(os.path.join(ROOT, "scenes", "Level_Cake.json"), {"objects": objects})
 
-k = lambda t, v: {"time": t, "value": v}
 out_x, in_x = SHELF[0] + 9, SHELF[0]
 
 

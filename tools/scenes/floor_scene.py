@@ -1,7 +1,7 @@
 """Writes the store floor scene (content/scenes/Cart_Selection+MainLevel.json) and its
 animator controllers (content/anim/floor_*.json). Edit the layout here and run it again."""
 import json, os, sys
-from scene_objects import obj, sr, music
+from scene_objects import obj, sr, music, anchored as rect
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 G = -3.5  # ground line
 
@@ -10,12 +10,6 @@ from departments import departments, entry_name  # noqa: E402
 
 DEPTS = departments()
 DOOR_X0, DOOR_DX, DOOR_S = 6.5, 4.5, 0.78
-
-def rect(amin, amax, pos=(0, 0), size=(100, 100), pivot=None):
-    r = {"type": "UiRect", "anchor_min": list(amin), "anchor_max": list(amax),
-         "anchored_position": list(pos), "size": list(size)}
-    if pivot: r["pivot"] = list(pivot)
-    return r
 
 def img(sprite, raycast=True, **kw):
     c = {"type": "Image", "raycast_target": raycast}

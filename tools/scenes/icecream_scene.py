@@ -4,7 +4,7 @@ buttons; each tap sets the controller's choices and sprite folder, shows the ste
 and brings the next row. After the topping the ice cream is packed, the party plays and the
 exit loader takes the child back to the floor. Edit here and run it again."""
 import os
-from scene_objects import obj, sr, call, write_json
+from scene_objects import obj, sr, call, write_json, anchored as rect, key as k
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 # The department list sits at a fixed place for this scene (scr_scrollMenu): the parlour is
@@ -16,13 +16,6 @@ FOLDER = "art/icecream/{}/"
 # The pack pictures are drawn this many times larger than the step pictures so that the cart,
 # which shows them at 0.2, has a good to tap (tools/art/icecream.py); the pack object undoes it.
 PACK_ART = 5
-
-
-def rect(amin, amax, pos=(0, 0), size=(100, 100), pivot=None):
-    r = {"type": "UiRect", "anchor_min": list(amin), "anchor_max": list(amax),
-         "anchored_position": list(pos), "size": list(size)}
-    if pivot: r["pivot"] = list(pivot)
-    return r
 
 
 ctrl = lambda op, arg=None: call(CTRL, "SetAndReturnItem", op, arg)
@@ -146,7 +139,6 @@ objects = [
 
 write_json(os.path.join(ROOT, "scenes", "Level_IceCream.json"), {"objects": objects})
 
-k = lambda t, v: {"time": t, "value": v}
 hide_layers = [{"time": 1.4, "operation": "setObjAcive", "argument": i} for i in range(len(STEP_PICTURES))]
 anim = {
     "default_state": "idle",

@@ -3,16 +3,12 @@
 (content/anim/reward_*.json). Edit the layout here and run it again."""
 import math, os
 from scene_objects import (obj, sr, sound, call, tap, button, anim, rect, image, text, track, state,
-                           replay, write_json, music, CONFETTI_COLOURS)
+                           replay, music, CONFETTI_COLOURS)
+from scene_objects import write_content as write
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/rewards/"
 S = "audio/reward/"
 UNITS = 76.8  # interface units per world unit (canvas matched to height 768)
-
-
-def write(path, data):
-    write_json(os.path.join(ROOT, path), data)
 
 
 # The chart's toys, by toy number (the entry "T<n>"); the wheel's pool holds the same pictures.
