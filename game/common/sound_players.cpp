@@ -1,4 +1,4 @@
-#include "game/common/PlaySound.h"
+#include "game/common/sound_players.h"
 
 #include "engine/core/describe.h"
 
@@ -17,5 +17,18 @@ void PlaySound::describe(engine::ClassBuilder<PlaySound>& c) {
 void PlaySound::play(const engine::AudioClip* clip) {
     if (!As) return;
     As->clip = clip;
+    As->play();
+}
+
+ENGINE_REGISTER(PlaySoundOnActive)
+
+void PlaySoundOnActive::describe(engine::ClassBuilder<PlaySoundOnActive>& c) {
+    c.field("audioClip", &PlaySoundOnActive::audioClip);
+    c.field("As", &PlaySoundOnActive::As);
+}
+
+void PlaySoundOnActive::start() {
+    if (!As) return;
+    if (audioClip) As->clip = audioClip;
     As->play();
 }
