@@ -27,11 +27,20 @@ bool catches_pointer(const Object& o) {
     return false;
 }
 
-void set_corners(DrawItem& item, const Rect& r) {
+// What an image's and a text's items share: the kind, the corners of the element's
+// rectangle, the tint, the scroll views' clip and the element it comes from.
+DrawItem element_item(DrawItem::Kind kind, const Rect& r, Color color,
+                      const std::optional<Rect>& clip, const Object& element) {
+    DrawItem item;
+    item.kind = kind;
     item.corners[0] = {r.x, r.y};
     item.corners[1] = {r.x + r.width, r.y};
     item.corners[2] = {r.x + r.width, r.y + r.height};
     item.corners[3] = {r.x, r.y + r.height};
+    item.color = color;
+    item.clip = clip;
+    item.object_id = element.slot_id().index;
+    return item;
 }
 }  // namespace
 
@@ -170,31 +179,25 @@ void Ui::draw() {
         std::optional<UiRect::Layout> layout = UiRect::layout_of(*e.object);
         if (!layout) continue;
         if (image && image->enabled()) {
-            DrawItem item;
-            item.kind = image->sprite ? DrawItem::Kind::sprite : DrawItem::Kind::solid;
-            item.sprite = image->sprite;
-            set_corners(item, layout->rect);
-            item.color = image->color;
+            Color tint = image->color;
             if (const Button* b = e.object->get_component<Button>())
-                item.color = multiply(item.color, b->tint());
+                tint = multiply(tint, b->tint());
+            DrawItem item =
+                element_item(image->sprite ? DrawItem::Kind::sprite : DrawItem::Kind::solid,
+                             layout->rect, tint, e.clip, *e.object);
+            item.sprite = image->sprite;
             item.fill = image->fill_method;
             item.fill_amount = clamp01(image->fill_amount);
             item.fill_origin = image->fill_origin;
             item.fill_clockwise = image->fill_clockwise;
-            item.clip = e.clip;
-            item.object_id = e.object->slot_id().index;
             out.push_back(item);
         }
         if (text && text->enabled() && !text->text.empty()) {
-            DrawItem item;
-            item.kind = DrawItem::Kind::text;
-            set_corners(item, layout->rect);
-            item.color = text->color;
+            DrawItem item =
+                element_item(DrawItem::Kind::text, layout->rect, text->color, e.clip, *e.object);
             item.text = text->text;
             item.font_size = text->font_size * layout->pixel_scale.y;
             item.align = text->alignment;
-            item.clip = e.clip;
-            item.object_id = e.object->slot_id().index;
             out.push_back(item);
         }
     }
