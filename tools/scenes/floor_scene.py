@@ -1,7 +1,7 @@
 """Writes the store floor scene (content/scenes/Cart_Selection+MainLevel.json) and its
 animator controllers (content/anim/floor_*.json). Edit the layout here and run it again."""
 import json, os, sys
-from scene_objects import obj, sr, music, anchored as rect
+from scene_objects import obj, sr, music, anchored as rect, ui_picture
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 G = -3.5  # ground line
 
@@ -12,10 +12,7 @@ DEPTS = departments()
 DOOR_X0, DOOR_DX, DOOR_S = 6.5, 4.5, 0.78
 
 def img(sprite, raycast=True, **kw):
-    c = {"type": "Image", "raycast_target": raycast}
-    if sprite: c["sprite"] = sprite
-    c.update(kw)
-    return c
+    return ui_picture(sprite, raycast, **kw)
 
 def play(path):
     return {"target": path, "component": "AudioSource", "operation": "play"}

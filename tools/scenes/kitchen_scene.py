@@ -1,7 +1,7 @@
 """Writes the fast-food kitchen scene (content/scenes/Level_Food.json) and its animator
 controllers (content/anim/kitchen_*.json). Edit the layout here and run it again."""
 import os
-from scene_objects import CONFETTI_COLOURS, sound, sr, obj, call
+from scene_objects import CONFETTI_COLOURS, sound, sr, obj, call, alpha_key, ui_picture
 from scene_objects import controller as anim, anchored as rect, write_content as write
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -29,17 +29,10 @@ DISHES = [SANDWICH, HOTDOG, PIZZA]
 
 
 def img(sprite, raycast=False, **kw):
-    c = {"type": "Image", "raycast_target": raycast}
-    if sprite: c["sprite"] = sprite
-    c.update(kw)
-    return c
+    return ui_picture(sprite, raycast, **kw)
 
 
 # ---------------------------------------------------------------- animator controllers
-def alpha_key(t, a):
-    return {"time": t, "value": [1, 1, 1, a]}
-
-
 write("anim/kitchen_place.json", {
     "comment": "A food layer on the dish: hidden until its piece is dropped; then it lands.",
     "default_state": "hidden",

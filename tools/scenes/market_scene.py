@@ -6,7 +6,7 @@ kind), the list card with two check boxes per listed kind, two baskets (kinds 1 
 to 8) and a display basket per kind. Stage two: the bill machine with its six slots and
 eight buttons, the printer, the eight bill stickers, the hand hint, the bags and the cart."""
 from scene_objects import obj, sr, call, controller
-from scene_objects import sound as aud, write_content as write
+from scene_objects import sound as aud, write_content as write, alpha_key as alpha
 
 A = "art/market/"
 S = "audio/market/"
@@ -30,10 +30,6 @@ PRINT_AT = (MACHINE[0], MACHINE[1] + 2.9)
 
 def anim(name):
     return controller("market_" + name)
-
-
-def alpha(t, a):
-    return {"time": t, "value": [1, 1, 1, a]}
 
 
 def colour_track(*keys, target=None):

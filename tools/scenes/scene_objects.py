@@ -73,6 +73,19 @@ def key(t, v):
     return {"time": t, "value": v}
 
 
+def alpha_key(t, a):
+    """One key of a colour track that keeps white and sets only the opacity."""
+    return {"time": t, "value": [1, 1, 1, a]}
+
+
+def ui_picture(sprite, raycast, **kw):
+    """An interface image; without a sprite it is a plain rectangle of its colour."""
+    c = {"type": "Image", "raycast_target": raycast}
+    if sprite: c["sprite"] = sprite
+    c.update(kw)
+    return c
+
+
 def anchored(amin, amax, pos=(0, 0), size=(100, 100), pivot=None):
     """An interface rectangle between two anchors, optionally with its own pivot."""
     r = {"type": "UiRect", "anchor_min": list(amin), "anchor_max": list(amax),
