@@ -17,7 +17,7 @@ program=$build/app/minimart
 cores=${BENCH_CORES:-0,1}
 frames=${BENCH_FRAMES:-600}
 
-for tool in xvfb-run taskset strip /usr/bin/time; do
+for tool in Xvfb taskset strip /usr/bin/time; do
     command -v "$tool" >/dev/null 2>&1 || { echo "run_bench: needs $tool" >&2; exit 1; }
 done
 [ -x "$program" ] || { echo "run_bench: no $program (cmake --preset release && cmake --build --preset release)" >&2; exit 1; }
@@ -27,35 +27,44 @@ trap 'rm -rf "$work"' EXIT INT TERM
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # run NAME SCENE FRAMES: the program's --stats lines go to $work/NAME.out, /usr/bin/time's
-# report to $work/NAME.time, the game's log to $work/NAME.log.
+# report to $work/NAME.time, the game's log to $work/NAME.log. False, saying so, when the run
+# had no virtual display: the bench reports the other runs.
 run() {
     mkdir -p "$work/$1.data"
-    taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24" \
+    status=0
+    taskset -c "$cores" "$root/tools/virtual-display.sh" \
         /usr/bin/time -v -o "$work/$1.time" \
         "$program" --scene "$2" --frames "$3" --window 1024x768 --data-dir "$work/$1.data" --stats \
-        >"$work/$1.out" 2>"$work/$1.log"
+        >"$work/$1.out" 2>"$work/$1.log" || status=$?
+    [ "$status" -eq 0 ] && return 0
+    [ "$status" -eq 125 ] || { cat "$work/$1.log" >&2; exit "$status"; }
+    echo "== $2: left out, no virtual display ($(tail -n 1 "$work/$1.log"))"
+    return 1
 }
 peak_mb() { awk -F: '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$work/$1.time"; }
 stats() { grep -E "^(frames|after)" "$work/$1.out"; }
 
 echo "machine: $(nproc) cores available, running on cores $cores; $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 
-run bench bench_screen "$frames"
-echo "== bench_screen, $frames frames"
-grep -m1 '^render:' "$work/bench.log" || true
-stats bench
-echo "peak memory: $(peak_mb bench) MB"
+if run bench bench_screen "$frames"; then
+    echo "== bench_screen, $frames frames"
+    grep -m1 '^render:' "$work/bench.log" || true
+    stats bench
+    echo "peak memory: $(peak_mb bench) MB"
+fi
 
-run intro 0_IntroScene 1
-echo "== game start (0_IntroScene, first frame)"
-stats intro | head -1
-echo "peak memory: $(peak_mb intro) MB"
+if run intro 0_IntroScene 1; then
+    echo "== game start (0_IntroScene, first frame)"
+    stats intro | head -1
+    echo "peak memory: $(peak_mb intro) MB"
+fi
 
-run idle test_screen 600
-echo "== still scene (test_screen), 600 frames"
-stats idle
-awk -F': ' '/User time/ { u = $2 } /System time/ { s = $2 } /Elapsed \(wall clock\)/ { n = split($2, p, ":"); w = 0; for (i = 1; i <= n; i++) w = w * 60 + p[i] }
-    END { printf "whole run incl. start: user %.2f s + system %.2f s over %.2f s = %.1f%% of one core\n", u, s, w, 100 * (u + s) / w }' "$work/idle.time"
+if run idle test_screen 600; then
+    echo "== still scene (test_screen), 600 frames"
+    stats idle
+    awk -F': ' '/User time/ { u = $2 } /System time/ { s = $2 } /Elapsed \(wall clock\)/ { n = split($2, p, ":"); w = 0; for (i = 1; i <= n; i++) w = w * 60 + p[i] }
+        END { printf "whole run incl. start: user %.2f s + system %.2f s over %.2f s = %.1f%% of one core\n", u, s, w, 100 * (u + s) / w }' "$work/idle.time"
+fi
 
 cp "$program" "$work/minimart.stripped"
 strip "$work/minimart.stripped"

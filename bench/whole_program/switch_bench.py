@@ -15,9 +15,12 @@ SWITCH_TAPS = {"Level_Toys": [520], "Cart_Selection+MainLevel": [900 + 50 * i fo
 
 
 def parse(path):
-    text = open(path).read()
+    try:
+        text = open(path).read()
+    except FileNotFoundError:
+        text = ""
     if not re.search(r"^frame ends \(ms\):", text, re.M):
-        # The virtual display sometimes fails to start on a loaded machine: skip that run.
+        # A run left out for want of a virtual display, or one that ended early: skip it.
         print(f"switch_bench: no frame trace in {path}, run left out", file=sys.stderr)
         return [], [], []
     ends = [float(v) for v in re.search(r"^frame ends \(ms\):(.*)$", text, re.M).group(1).split()]
@@ -63,6 +66,8 @@ def taps(name, paths):
     values = []
     for path in paths:
         handled = parse(path)[2]
+        if not handled:
+            continue
         for line in open(path[: -len(".out")] + ".clicks"):
             clicked = int(line) / 1e6
             later = [t for t in handled if t >= clicked]

@@ -17,7 +17,7 @@ program=$build/app/minimart
 runs=${BENCH_RUNS:-3}
 cores=${BENCH_CORES:-0,1}
 
-for tool in xvfb-run xdotool taskset python3; do
+for tool in Xvfb xdotool taskset python3; do
     command -v "$tool" >/dev/null 2>&1 || { echo "switch_bench: needs $tool" >&2; exit 1; }
 done
 [ -x "$program" ] || { echo "switch_bench: no $program (cmake --preset release && cmake --build --preset release)" >&2; exit 1; }
@@ -27,15 +27,27 @@ trap 'rm -rf "$work"' EXIT INT TERM
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 echo "machine: $(nproc) cores, running on cores $cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
+# on_display NAME COMMAND...: runs the command on a virtual display of its own; a run that had
+# no display is left out (the figures come from the others), any other failure ends the bench.
+on_display() {
+    name=$1
+    shift
+    status=0
+    taskset -c "$cores" "$root/tools/virtual-display.sh" "$@" 2>"$work/$name.display" || status=$?
+    [ "$status" -eq 0 ] && return 0
+    cat "$work/$name.display" >&2
+    [ "$status" -eq 125 ] || exit "$status"
+    echo "switch_bench: run $name left out, no virtual display" >&2
+}
+
 run=1
 while [ "$run" -le "$runs" ]; do
-    taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24" \
+    on_display "switch$run" sh -c '"$@" >"$0.out" 2>"$0.log"' "$work/switch$run" \
         "$program" --scene "Cart_Selection+MainLevel" --seed 7 --window 1024x768 --frames 3200 \
-        --data-dir "$work/switch$run.data" --script "$here/door_and_back.script" --stats=frames \
-        >"$work/switch$run.out" 2>"$work/switch$run.log"
+        --data-dir "$work/switch$run.data" --script "$here/door_and_back.script" --stats=frames
     # Clicks twice a second at the middle of the window, after the scene has started.
     for scene in test_screen bench_screen; do
-        taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+        on_display "$scene$run" sh -c '
             "$1" --scene "$2" --frames 900 --window 1024x768 --data-dir "$3.data" --stats=frames >"$3.out" 2>"$3.log" &
             sleep 4
             i=0; while [ $i -lt 16 ]; do
