@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/storage/atomic_file.h"
+
 namespace engine {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& font_file,
@@ -13,10 +15,24 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& 
         return;
     }
     ttf_started_ = true;
-    font_ = TTF_OpenFont(font_file.string().c_str(), 32);
+    // Read as every other file of the game is, so a pipe or a folder in the font's place is
+    // refused at once instead of blocking the start in open(); the font library then reads
+    // from memory.
+    ReadError why;
+    auto bytes = read_file(font_file, &why, largest_font_bytes);
+    if (!bytes) {
+        if (log_)
+            log_("text: [" + font_file.string() + "] " + why.doing + " the font: " + why.reason +
+                 "; texts are not shown");
+        return;
+    }
+    font_bytes_ = std::move(*bytes);
+    SDL_RWops* stream =
+        SDL_RWFromConstMem(font_bytes_.data(), static_cast<int>(font_bytes_.size()));
+    font_ = TTF_OpenFontRW(stream, 1, 32);
     if (font_ == nullptr && log_)
-        log_("text: [" + font_file.filename().string() +
-             "] cannot open the font: " + TTF_GetError());
+        log_("text: [" + font_file.string() + "] cannot open the font: " + TTF_GetError() +
+             "; texts are not shown");
 }
 
 TextRenderer::~TextRenderer() {

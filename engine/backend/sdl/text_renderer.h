@@ -2,6 +2,7 @@
 // Texts drawn with the bundled reading font. Each text is rendered once in white and tinted
 // when drawn, so fading or recolouring a label does not render it again; a rendering that
 // has not been drawn for a few frames is freed.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,8 @@ class TextRenderer {
     using LogFunction = std::function<void(const std::string&)>;
     static constexpr std::uint64_t frames_kept_unused = 30;
     static constexpr int largest_font_pixels = 512;
+    // A reading font is well under a megabyte; a file far larger is not one.
+    static constexpr std::size_t largest_font_bytes = std::size_t{16} << 20;
 
     TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& font_file, LogFunction log);
     ~TextRenderer();
@@ -50,6 +53,7 @@ class TextRenderer {
 
     SDL_Renderer* renderer_;
     LogFunction log_;
+    std::string font_bytes_;  // the font reads its file from here while it lives
     TTF_Font* font_ = nullptr;
     bool ttf_started_ = false;
     std::unordered_map<std::string, Cached> cache_;
