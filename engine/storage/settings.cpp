@@ -21,9 +21,14 @@ void Settings::log_line(const std::string& text) const {
 
 void Settings::load() {
     ReadError why;
-    auto text = read_file(file_, &why);
+    auto text = read_file(file_, &why, settings_file::largest_file_bytes);
     if (!text) {
         if (why.kind == ReadFailure::absent) return;
+        if (why.kind == ReadFailure::too_large) {
+            move_aside(".too-large", "too large to be this game's settings (" + why.reason + ")",
+                       "starting from defaults");
+            return;
+        }
         // It may well hold good settings that this run only cannot see.
         saves_ = false;
         log_line("cannot be read (" + why.reason +

@@ -2,6 +2,7 @@
 // The text of "settings.json" and back:
 // {"version": 1, "values": {"key": {"int": 1} | {"float": "0.5"} | {"string": "x"}}}.
 // Floats are kept as shortest round-trip text so the file never depends on a JSON printer.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 // The layout this game writes. A file of a later layout came from a newer game.
 inline constexpr int current_version = 1;
+
+// The game stores a few dozen short values, about two kilobytes. A file far larger was not
+// written by it, and reading one of many megabytes would hold up the start for seconds.
+inline constexpr std::size_t largest_file_bytes = std::size_t{256} << 10;
 
 struct Decoded {
     Values values;

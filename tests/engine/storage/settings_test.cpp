@@ -228,6 +228,28 @@ TEST_F(StoredSettings, AFileFromANewerGameIsKeptAsideNeverDowngraded) {
     EXPECT_NE(on_disk().find("\"version\": 1"), std::string::npos) << on_disk();
 }
 
+// Fifty thousand keys took seconds to read; a file far past what the game stores is not read
+// at all, and kept as it was.
+TEST_F(StoredSettings, AFileFarTooLargeIsKeptAsideUnreadAndTheGameStartsFromDefaults) {
+    log_.set_echo(false);
+    std::string huge = R"({"version": 1, "values": {)";
+    for (int key = 0; key < 50000; ++key)
+        huge += (key ? ", " : "") + ("\"key" + std::to_string(key) + "\": {\"int\": 1}");
+    huge += "}}";
+    { std::ofstream(file()) << huge; }
+    Settings s(file(), log_);
+    EXPECT_FALSE(s.has_key("key0"));
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find(file().string()), std::string::npos) << log_.lines()[0];
+    EXPECT_NE(log_.lines()[0].find("too large to be this game's settings"), std::string::npos)
+        << log_.lines()[0];
+    EXPECT_NE(log_.lines()[0].find("kept aside as settings.json.too-large"), std::string::npos)
+        << log_.lines()[0];
+    s.set_int("music", 1);
+    EXPECT_EQ(on_disk(dir_ / "settings.json.too-large"), huge);
+    EXPECT_EQ(Settings(file(), log_).get_int("music"), 1);
+}
+
 TEST_F(StoredSettings, ASecondDamagedFileNeverReplacesTheFirstCopy) {
     log_.set_echo(false);
     for (const char* text : {"first damage", "second damage", "third damage"}) {
