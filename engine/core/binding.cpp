@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/binding_codec.h"
+#include "engine/core/content_number.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 
@@ -69,15 +70,21 @@ bool FieldCodec<OperationBinding>::load(OperationBinding& v, const nlohmann::jso
             case ArgumentKind::none:
                 slot->argument = std::monostate{};
                 return true;
-            case ArgumentKind::integer:
+            case ArgumentKind::integer: {
+                int whole = 0;
                 if (!argument.is_number_integer())
                     return err = "expected an integer argument", false;
-                slot->argument = argument.get<int>();
+                if (!read_content_integer(argument, whole, err)) return false;
+                slot->argument = whole;
                 return true;
-            case ArgumentKind::real:
+            }
+            case ArgumentKind::real: {
+                float number = 0;
                 if (!argument.is_number()) return err = "expected a number argument", false;
-                slot->argument = argument.get<float>();
+                if (!read_content_number(argument, number, err)) return false;
+                slot->argument = number;
                 return true;
+            }
             case ArgumentKind::boolean:
                 if (!argument.is_boolean())
                     return err = "expected true or false as argument", false;

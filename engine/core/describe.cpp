@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/content_number.h"
+
 namespace engine {
 
 std::string prefix_index(std::size_t index, const std::string& error) {
@@ -23,24 +25,20 @@ bool load_floats(const nlohmann::json& j, float* out, int min_count, int max_cou
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return error = "expected numbers", false;
-        out[i] = j[i].get<float>();
+        if (!read_content_number(j[i], out[i], error)) return error = prefix_index(i, error), false;
     }
     return true;
 }
 
 template <>
 bool PlainFieldCodec<int>::load(int& v, const nlohmann::json& j, LoadContext&, std::string& error) {
-    if (!j.is_number_integer()) return error = "expected an integer", false;
-    v = j.get<int>();
-    return true;
+    return read_content_integer(j, v, error);
 }
 
 template <>
 bool PlainFieldCodec<float>::load(float& v, const nlohmann::json& j, LoadContext&,
                                   std::string& error) {
-    if (!j.is_number()) return error = "expected a number", false;
-    v = j.get<float>();
-    return true;
+    return read_content_number(j, v, error);
 }
 
 template <>

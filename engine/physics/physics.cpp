@@ -1,8 +1,10 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/clock.h"
@@ -26,6 +28,23 @@ constexpr int velocity_iterations = 8;
 constexpr int position_iterations = 3;
 // Box2D wants shapes with some area; a collider left without size becomes a speck.
 constexpr float min_half_extent = 0.0005f;
+
+// Box2D asserts that every number it is given is finite, and huge ones overflow inside it.
+// Nothing in a game of a few screens lies this far from the origin or is this large; content
+// reading refuses such numbers, but a product of scales at run time may still make one. It is
+// held at the edge (not a number: at 0) and logged once per object.
+constexpr float physics_reach = 1.0e6f;
+
+float within_reach(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, -physics_reach, physics_reach);
+}
+
+// "/Parent/Child", for log lines.
+std::string path_of(const Object& object) {
+    std::string path;
+    for (const Object* o = &object; o; o = o->parent()) path.insert(0, "/" + o->name());
+    return path;
+}
 
 std::uint64_t key_of(SlotId id) {
     return (std::uint64_t{id.index} << 32) | id.generation;
@@ -89,6 +108,8 @@ bool drawn_above(const Collider2D& a, const Collider2D& b) {
 }  // namespace
 
 struct Physics::Impl {
+    explicit Impl(Log& l) : log(l) {}
+    Log& log;
     b2World world{b2Vec2(0.0f, -9.81f)};
     std::unordered_map<std::uint64_t, std::unique_ptr<PhysicsBody>> by_object;
     std::vector<PhysicsBody*> bodies;  // in creation order, for repeatable steps
@@ -119,6 +140,23 @@ struct Physics::Impl {
     std::vector<b2Fixture*> found;
     std::vector<TriggerPair> pairs;
 
+    // `value` held within reach; the first time one of the body's is not, a line says so.
+    Vec2 reachable(PhysicsBody& b, const char* what, Vec2 value) {
+        const Vec2 held{within_reach(value.x), within_reach(value.y)};
+        if (!(held == value) && !b.told_out_of_reach) {
+            b.told_out_of_reach = true;
+            const Object* o = b.object.get();
+            log.write("physics: [" + (o ? path_of(*o) : std::string("?")) + "] " + what + " (" +
+                      std::to_string(value.x) + ", " + std::to_string(value.y) +
+                      ") is beyond reach; held at (" + std::to_string(held.x) + ", " +
+                      std::to_string(held.y) + ")");
+        }
+        return held;
+    }
+    float reachable(PhysicsBody& b, const char* what, float value) {
+        return reachable(b, what, Vec2{value, 0}).x;
+    }
+
     PhysicsBody& body_for(Object& object) {
         auto& slot = by_object[key_of(object.slot_id())];
         if (!slot) {
@@ -129,10 +167,11 @@ struct Physics::Impl {
             slot->position = p.xy();
             slot->rotation = object.rotation();
             slot->scale = s.xy();
+            const Vec2 at = reachable(*slot, "position", p.xy());
             b2BodyDef def;
             def.type = b2_staticBody;
-            def.position.Set(p.x, p.y);
-            def.angle = slot->rotation * degrees_to_radians;
+            def.position.Set(at.x, at.y);
+            def.angle = reachable(*slot, "rotation", slot->rotation) * degrees_to_radians;
             slot->body = world.CreateBody(&def);
             bodies.push_back(slot.get());
         }
@@ -152,9 +191,13 @@ struct Physics::Impl {
 
     void create_fixture(PhysicsBody& b, Collider2D& c) {
         Collider2D::LocalBox box = c.local_box();
-        b2Vec2 center(box.center.x * b.scale.x, box.center.y * b.scale.y);
-        float hx = std::max(std::abs(box.size.x * b.scale.x) / 2, min_half_extent);
-        float hy = std::max(std::abs(box.size.y * b.scale.y) / 2, min_half_extent);
+        const Vec2 offset =
+            reachable(b, "collider offset", {box.center.x * b.scale.x, box.center.y * b.scale.y});
+        const Vec2 half =
+            reachable(b, "collider size", {box.size.x * b.scale.x / 2, box.size.y * b.scale.y / 2});
+        b2Vec2 center(offset.x, offset.y);
+        float hx = std::max(std::abs(half.x), min_half_extent);
+        float hy = std::max(std::abs(half.y), min_half_extent);
         b2PolygonShape shape;
         shape.SetAsBox(hx, hy, center, 0.0f);
         b2FixtureDef def;
@@ -174,7 +217,7 @@ struct Physics::Impl {
             return;
         }
         b.body->SetType(to_box2d(rb->body_type_));
-        b.body->SetGravityScale(rb->gravity_scale_);
+        b.body->SetGravityScale(reachable(b, "gravity scale", rb->gravity_scale_));
         b.body->SetFixedRotation(rb->freeze_rotation_);
         b.body->SetAwake(true);
     }
@@ -187,7 +230,7 @@ struct Physics::Impl {
     }
 };
 
-Physics::Physics(World& world) : Service(world), impl_(std::make_unique<Impl>()) {
+Physics::Physics(World& world) : Service(world), impl_(std::make_unique<Impl>(world.log())) {
     // The point query sorts by the drawing model; make sure it exists before any frame
     // loop walks the services.
     world.service<Render>();
@@ -207,7 +250,7 @@ Vec2 Physics::gravity() const {
 }
 
 void Physics::set_gravity(Vec2 g) {
-    impl_->world.SetGravity(b2Vec2(g.x, g.y));
+    impl_->world.SetGravity(b2Vec2(within_reach(g.x), within_reach(g.y)));
 }
 
 int Physics::body_count() const {
@@ -246,7 +289,8 @@ void Physics::enable_rigidbody(Rigidbody2D& rb) {
     b.rigidbody = &rb;
     rb.body_ = &b;
     impl_->apply_rigidbody(b);
-    b.body->SetLinearVelocity(b2Vec2(rb.velocity_.x, rb.velocity_.y));
+    const Vec2 v = impl_->reachable(b, "velocity", rb.velocity_);
+    b.body->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
 
 void Physics::disable_rigidbody(Rigidbody2D& rb) {
@@ -269,8 +313,9 @@ Vec2 Physics::body_velocity(const Rigidbody2D& rb) const {
     return {v.x, v.y};
 }
 
-void Physics::set_body_velocity(Rigidbody2D& rb, Vec2 v) {
+void Physics::set_body_velocity(Rigidbody2D& rb, Vec2 wanted) {
     if (!rb.body_) return;
+    const Vec2 v = impl_->reachable(*rb.body_, "velocity", wanted);
     rb.body_->body->SetLinearVelocity(b2Vec2(v.x, v.y));
     if (!(v == Vec2{})) rb.body_->body->SetAwake(true);
 }
@@ -295,7 +340,9 @@ void Physics::sync_transforms() {
         if (!(p.xy() == b->position) || rotation != b->rotation) {
             b->position = p.xy();
             b->rotation = rotation;
-            b->body->SetTransform(b2Vec2(p.x, p.y), rotation * degrees_to_radians);
+            const Vec2 at = impl_->reachable(*b, "position", p.xy());
+            b->body->SetTransform(b2Vec2(at.x, at.y),
+                                  impl_->reachable(*b, "rotation", rotation) * degrees_to_radians);
             if (b->body->GetType() != b2_staticBody) b->body->SetAwake(true);
         }
         Vec2 scale = o->lossy_scale().xy();

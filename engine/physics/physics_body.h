@@ -27,7 +27,8 @@ struct PhysicsBody {
     // The placement last given to or taken from the object; a difference means code moved it.
     Vec2 position;
     float rotation = 0;
-    Vec2 scale{1, 1};  // the object's scale the shapes were built for
+    Vec2 scale{1, 1};                // the object's scale the shapes were built for
+    bool told_out_of_reach = false;  // a placement was held within reach, and logged
 };
 
 }  // namespace detail

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_loader.h"
 
+#include "engine/core/content_number.h"
 #include "engine/core/describe.h"
 #include "engine/core/object_template.h"
 #include "engine/core/world_internals.h"
@@ -88,12 +89,13 @@ bool FileReader::read_transform(Object& o, const json& node, const std::string& 
     }
     if (const json* r = member(node, "rotation")) {
         if (!r->is_number()) return fail(path, "rotation", "expected a number of degrees");
-        o.transform.rotation = r->get<float>();
+        if (!read_content_number(*r, o.transform.rotation, err)) return fail(path, "rotation", err);
     }
     if (const json* scale = member(node, "scale")) {
         const json& s = *scale;
         if (s.is_number()) {
-            float v = s.get<float>();
+            float v = 1;
+            if (!read_content_number(s, v, err)) return fail(path, "scale", err);
             o.transform.scale = {v, v, 1};
         } else {
             float f[3] = {1, 1, 1};

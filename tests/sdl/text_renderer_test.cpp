@@ -17,6 +17,7 @@
 
 #include "engine/backend/sdl/text_renderer.h"
 #include "tests/sdl/software_target.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -88,11 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         FontCase{"not a font",
                  [](const std::filesystem::path& at) { std::ofstream(at) << "not a font"; },
                  "cannot open the font"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (ch == ' ') ch = '_';
-        return name;
-    });
+    testing_support::CaseName{});
 
 }  // namespace

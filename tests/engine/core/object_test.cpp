@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 #include "tests/support/probe.h"
 
@@ -151,12 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "rotated and scaled", {0, 0, 0}, 90, {2, 2, 1}, {1, 0, 0}, {0, 2, 0}},
                       PlacementCase{"mirrored", {5, 0, 0}, 0, {-1, 1, 1}, {2, 1, 0}, {3, 1, 0}},
                       PlacementCase{"depth adds", {0, 0, -2}, 0, {1, 1, 1}, {0, 0, 1}, {0, 0, -1}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (ch == ' ') ch = '_';
-        return n;
-    });
+    testing_support::CaseName{});
 
 TEST_F(Objects, ReparentKeepsWorldPlacementOrLocal) {
     Object& a = h->create_object("a");

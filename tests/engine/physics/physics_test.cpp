@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/physics/tap_trigger.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 #include "tests/support/scratch_content.h"
 
@@ -406,5 +410,72 @@ TEST(PhysicsScene, UnknownBodyTypeFailsTheScene) {
     EXPECT_FALSE(h->scenes().load_now("room"));
     EXPECT_TRUE(h.logged("body_type"));
 }
+
+}  // namespace
+
+namespace {
+
+// Placements no scene holds, made at run time (a product of scales, a runaway move): the
+// physics world holds them at its edge, says so once per object, and goes on stepping.
+struct OutOfReach {
+    const char* name;
+    void (*make)(Object& o, Rigidbody2D& rb);
+    const char* logged;
+};
+
+void PrintTo(const OutOfReach& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BeyondReach : public ::testing::TestWithParam<OutOfReach> {};
+
+TEST_P(BeyondReach, IsHeldAtTheEdgeLoggedOnceAndStepped) {
+    Harness h;
+    h->log().set_echo(false);
+    Object& parent = h->create_object("parent");
+    Object& o = box(h, "runaway", {0, 0});
+    o.set_parent(&parent);
+    auto* rb = o.add_component<Rigidbody2D>();
+    box(h, "floor", {0, -3}, {20, 1});
+    h.step();
+    GetParam().make(o, *rb);
+    h.step(5);
+    const std::size_t told = std::count_if(
+        h->log().lines().begin(), h->log().lines().end(),
+        [](const std::string& l) { return l.find("beyond reach") != std::string::npos; });
+    EXPECT_EQ(told, 1u);
+    EXPECT_TRUE(h->log().contains("physics: [/parent/runaway] " + std::string(GetParam().logged)))
+        << ::testing::PrintToString(h->log().lines());
+    const engine::Rect bounds = o.get_component<BoxCollider2D>()->bounds();
+    EXPECT_TRUE(std::isfinite(bounds.x) && std::isfinite(bounds.y) && std::isfinite(bounds.width) &&
+                std::isfinite(bounds.height));
+    EXPECT_TRUE(std::isfinite(o.position().x) && std::isfinite(o.position().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, BeyondReach,
+    ::testing::Values(OutOfReach{"infinite position",
+                                 [](Object& o, Rigidbody2D&) {
+                                     o.set_position({std::numeric_limits<float>::infinity(), 0, 0});
+                                 },
+                                 "position ("},
+                      OutOfReach{
+                          "position not a number",
+                          [](Object& o, Rigidbody2D&) {
+                              o.set_position({0, std::numeric_limits<float>::quiet_NaN(), 0});
+                          },
+                          "position ("},
+                      OutOfReach{"scales that multiply past a float",
+                                 [](Object& o, Rigidbody2D&) {
+                                     o.parent()->transform.scale = {1e30f, 1e30f, 1};
+                                     o.transform.scale = {1e30f, 1, 1};
+                                 },
+                                 "collider "},
+                      OutOfReach{"runaway velocity",
+                                 [](Object&, Rigidbody2D& rb) {
+                                     rb.set_velocity({1e38f, 0});
+                                 },
+                                 "velocity ("}),
+    testing_support::CaseName{});
 
 }  // namespace

@@ -249,6 +249,31 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects": [{"name": "a", "components": [{"type": "test_probe"},
                     {"type": "test_other", "on_tap": [{"target": "/a", "operation": "fn_int", "argument": "x"}]}]}]})",
                 "[bad.json] /a: test_other.on_tap: expected an integer argument"},
+        // A float holds no 1e39: it would arrive as infinity, which the physics engine
+        // aborts on. Numbers beyond any a scene needs are refused where they are read.
+        BadCase{"position beyond a float", R"({"objects": [{"name": "a", "position": [1e39, 0]}]})",
+                "[bad.json] /a: position: [0]: 1e+39 is beyond 1e+06 either way"},
+        BadCase{"rotation beyond reason",
+                R"({"objects": [{"name": "a", "children": [{"name": "b", "rotation": -3e7}]}]})",
+                "[bad.json] /a/b: rotation: -3e+07 is beyond"},
+        BadCase{"scale beyond a float", R"({"objects": [{"name": "a", "scale": 1e300}]})",
+                "[bad.json] /a: scale: 1e+300 is beyond"},
+        BadCase{
+            "float field beyond a float",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "amount": 1e39}]}]})",
+            "[bad.json] /a: test_probe.amount: 1e+39 is beyond"},
+        BadCase{
+            "vector field beyond reason",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "offset": [0, -2e6]}]}]})",
+            "[bad.json] /a: test_probe.offset: [1]: -2e+06 is beyond"},
+        BadCase{
+            "int field past 32 bits",
+            R"({"objects": [{"name": "a", "components": [{"type": "test_probe", "count": 4294967297}]}]})",
+            "[bad.json] /a: test_probe.count: 4.29497e+09 is beyond"},
+        BadCase{"binding argument beyond a float",
+                R"({"objects": [{"name": "a", "components": [{"type": "test_probe"},
+                    {"type": "test_other", "on_tap": [{"target": "/a", "operation": "fn_float", "argument": 1e39}]}]}]})",
+                "[bad.json] /a: test_other.on_tap: 1e+39 is beyond"},
         BadCase{"binding component argument without the component",
                 R"({"objects": [{"name": "a", "components": [{"type": "test_probe"},
                     {"type": "test_other", "on_tap": [{"target": "/a", "operation": "fn_component",
