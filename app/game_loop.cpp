@@ -78,6 +78,8 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         sdl.software_renderer = options.software_renderer;
         sdl.keep_frame_copy = !options.screenshot.empty();
         sdl.icon = "art/ui/app_icon.svg";
+        // A scripted run promises to repeat exactly, so nothing it shows may wait on a clock.
+        sdl.repeatable = !options.script.empty();
         sdl.log = [this](const std::string& line) {
             if (world_)
                 world_->log().write(line);
@@ -104,6 +106,7 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
     if (engine::HeadlessBackend* screen = world_->headless())
         screen->set_screen_size(
             {static_cast<float>(options.width), static_cast<float>(options.height)});
+    world_->scenes().set_repeatable(script_.has_value());
     // The program reads back only each frame's new lines (the self-playing game looks for
     // errors in them); keeping thousands, as tests want, would only grow a long run.
     world_->log().set_kept_lines(256);

@@ -151,10 +151,12 @@ void Scenes::plan_warm_up(SceneLoad& op) {
 void Scenes::warm_up_some(SceneLoad& op) {
     Backend& backend = world_.backend();
     const double until = backend.real_time() + warm_up_seconds_per_frame;
+    const std::size_t fixed_until = op.warm_up_next_ + warm_up_sprites_per_repeatable_frame;
     // At least one a frame, so a slow picture cannot hold the load forever.
     do {
         backend.warm_up_sprite(op.warm_up_[op.warm_up_next_++]);
-    } while (op.warm_up_next_ < op.warm_up_.size() && backend.real_time() < until);
+    } while (op.warm_up_next_ < op.warm_up_.size() &&
+             (repeatable_ ? op.warm_up_next_ < fixed_until : backend.real_time() < until));
     op.progress_ =
         0.5f + 0.4f * static_cast<float>(op.warm_up_next_) / static_cast<float>(op.warm_up_.size());
 }
@@ -244,7 +246,8 @@ void Scenes::end_of_frame() {
                 warm_up_some(op);
                 return;
             }
-            if (world_.backend().sprites_warming() && ++op.warm_up_waits_ <= warm_up_most_waits)
+            if (!repeatable_ && world_.backend().sprites_warming() &&
+                ++op.warm_up_waits_ <= warm_up_most_waits)
                 return;
             op.stage_ = 4;
             break;

@@ -85,6 +85,14 @@ class Scenes {
     // How long a load waits for pictures still being made before it switches anyway.
     static constexpr int warm_up_most_waits = 90;
 
+    // For runs that must repeat exactly (scripted ones): a background load then takes as many
+    // frames as its scene has pictures and no more, whatever the clock says. The pictures are
+    // handed over warm_up_sprites_per_repeatable_frame a frame instead of for a share of time,
+    // and the switch does not wait for a worker to finish them (what is not made by then is
+    // made when it is first drawn).
+    void set_repeatable(bool repeatable) { repeatable_ = repeatable; }
+    static constexpr std::size_t warm_up_sprites_per_repeatable_frame = 8;
+
   private:
     bool check_index(int index) const;
     bool build_and_switch(int index, const nlohmann::json& document);
@@ -101,6 +109,7 @@ class Scenes {
     std::uint64_t visit_id_ = 0;
     std::shared_ptr<SceneLoad> pending_async_;
     std::function<bool()> content_arriving_;
+    bool repeatable_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine_sdl/sdl_backend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include <SDL.h>
@@ -87,8 +89,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
     // triangle by triangle whatever the texture, and copies pictures more exactly from a
     // texture of their own, so it keeps one per picture.
     const bool software = self->window_->software_rendering();
-    self->sprites_ = std::make_unique<SvgTextureCache>(
-        renderer, o.content_root, log, SvgTextureCache::default_idle_budget_bytes, true, !software);
+    self->sprites_ = std::make_unique<SvgTextureCache>(renderer, o.content_root, log,
+                                                       SvgTextureCache::default_idle_budget_bytes,
+                                                       !o.repeatable, !software);
     self->texts_ = std::make_unique<TextRenderer>(
         renderer, o.content_root / "fonts" / "Andika-Regular.ttf", log);
     self->painter_ = std::make_unique<FramePainter>(renderer, *self->sprites_, *self->texts_);
@@ -212,13 +215,24 @@ bool SdlBackend::save_screenshot(const std::filesystem::path& png) {
 }
 
 SoundId SdlBackend::play_sound(const AudioClip& clip, float volume, bool loop) {
-    return audio_->play(clip, volume, loop);
+    const SoundId sound = audio_->play(clip, volume, loop);
+    if (options_.repeatable && sound != 0) {
+        std::erase_if(repeatable_sound_ends_,
+                      [this](const auto& playing) { return playing.second <= frames_presented_; });
+        repeatable_sound_ends_[sound] =
+            loop ? std::numeric_limits<long>::max()
+                 : frames_presented_ + static_cast<long>(std::ceil(clip.length_seconds * 60.0f));
+    }
+    return sound;
 }
 void SdlBackend::stop_sound(SoundId sound) {
     audio_->stop(sound);
+    repeatable_sound_ends_.erase(sound);
 }
 bool SdlBackend::is_sound_playing(SoundId sound) const {
-    return audio_->is_playing(sound);
+    if (!options_.repeatable) return audio_->is_playing(sound);
+    const auto playing = repeatable_sound_ends_.find(sound);
+    return playing != repeatable_sound_ends_.end() && frames_presented_ < playing->second;
 }
 void SdlBackend::set_sound_volume(SoundId sound, float volume) {
     audio_->set_volume(sound, volume);

@@ -102,6 +102,33 @@ TEST_F(SceneWarmUp, ABackendThatStaysBusySwitchesAfterAFewSecondsAnyway) {
     EXPECT_EQ(h()->scenes().active_scene_name(), "shop");
 }
 
+// A scripted run must repeat exactly: how long the pictures take to make, here or on a
+// worker, must not move the frame the scene switches on.
+TEST_F(SceneWarmUp, ARepeatableLoadTakesTheSameFramesHoweverLongThePicturesTake) {
+    struct Pace {
+        double seconds_each;
+        int busy_answers;
+    };
+    const Pace paces[] = {{0, 0}, {0.010, 3}, {0.050, 40}, {0.001, 1000}};
+    h()->scenes().set_repeatable(true);
+    std::vector<int> frames;
+    for (const Pace& pace : paces) {
+        h().backend().set_sprite_warm_up(true, pace.seconds_each, pace.busy_answers);
+        auto op = h()->scenes().load_async("shop");
+        int taken = 0;
+        while (!op->is_done() && taken < 200) {
+            h().step();
+            ++taken;
+        }
+        EXPECT_TRUE(op->is_done());
+        EXPECT_EQ(h()->scenes().active_scene_name(), "shop");
+        frames.push_back(taken);
+        ASSERT_TRUE(h()->scenes().load_now("loader"));
+    }
+    EXPECT_EQ(frames, std::vector<int>(frames.size(), frames.front()));
+    EXPECT_EQ(h().backend().warmed().size(), 3 * frames.size()) << "every picture handed over";
+}
+
 TEST_F(SceneWarmUp, BackendThatDoesNotAskGetsNothingAndLoadsAsBefore) {
     auto op = h()->scenes().load_async("shop");
     int frames = 0;

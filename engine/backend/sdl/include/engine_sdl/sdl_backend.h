@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/backend/backend.h"
 
@@ -29,6 +30,11 @@ struct SdlBackendOptions {
     // Read every frame back before showing it, so save_screenshot() has a picture. Costs a
     // copy from the GPU each frame, so only screenshots and smoke tests turn it on.
     bool keep_frame_copy = false;
+    // For runs that must repeat exactly (scripted ones): nothing the game can see may follow
+    // the wall clock. Pictures are then made when first wanted, on the main thread, not on a
+    // worker that finishes whenever it does, and a sound plays for its clip's length counted
+    // in frames, not for as long as the mixer takes.
+    bool repeatable = false;
     // One line per problem: a missing picture, no sound device. Unset: lines go to stderr.
     std::function<void(const std::string&)> log;
 };
@@ -112,6 +118,8 @@ class SdlBackend final : public Backend {
     bool press_unreported_ = false;
     std::size_t peak_sprite_texture_bytes_ = 0;
     bool capture_failure_logged_ = false;
+    // Repeatable runs: the frame each playing sound ends on (a looping one never does).
+    std::unordered_map<SoundId, long> repeatable_sound_ends_;
 };
 
 }  // namespace engine
