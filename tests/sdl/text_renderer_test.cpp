@@ -2,22 +2,18 @@
 // never waited on, and the game goes on without texts.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/backend/sdl/text_renderer.h"
 #include "tests/sdl/software_target.h"
 #include "tests/support/case_name.h"
+#include "tests/support/pipe_watch.h"
 
 namespace {
 
@@ -42,21 +38,11 @@ TEST_P(FontFile, OpensOrIsRefusedAtOnce) {
     const std::filesystem::path font = target.content_root() / "font.ttf";
     c.make(font);
 
-    // A watch on another thread lets go of a font that blocks, so that it fails the test
-    // instead of hanging it: whatever waits for a writer on a pipe gets one that writes nothing.
-    std::promise<void> opened;
-    bool waited = false;
-    std::thread watch([&, done = opened.get_future()] {
-        if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
-        waited = true;
-        ::close(::open(font.c_str(), O_WRONLY | O_NONBLOCK));
-    });
+    testing_support::PipeWatch watch(font);
     std::vector<std::string> lines;
     auto texts = std::make_unique<TextRenderer>(target.renderer(), font,
                                                 [&](const std::string& l) { lines.push_back(l); });
-    opened.set_value();
-    watch.join();
-    EXPECT_FALSE(waited) << "opening the font waited on " << c.name;
+    EXPECT_FALSE(watch.end()) << "opening the font waited on " << c.name;
     const TextRenderer::Rendered drawn =
         texts->render("Minimart", 24, 0, engine::DrawItem::Align::center);
     if (std::string(c.logged).empty()) {

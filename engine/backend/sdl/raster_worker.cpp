@@ -58,7 +58,13 @@ void RasterWorker::work() {
         Done done;
         done.path = std::move(job.path);
         done.step = job.step;
-        done.surface = rasterise_picture(job.bytes, job.is_svg, job.width);
+        if (job.flat_probe_width > 0) {
+            done.probed = true;
+            SdlSurfacePtr probe = rasterise_picture(job.bytes, job.is_svg, job.flat_probe_width);
+            done.flat = probe && every_pixel_alike(*probe);
+            if (done.flat) done.surface = std::move(probe);
+        }
+        if (!done.flat) done.surface = rasterise_picture(job.bytes, job.is_svg, job.width);
         if (!done.surface)
             done.error = IMG_GetError();  // SDL keeps errors per thread
         else if (job.scan_opacity)

@@ -22,12 +22,17 @@ class RasterWorker {
         int width = 0;
         int step = 0;
         bool scan_opacity = false;
+        // Rasterise at `flat_probe_width` first: a picture of one colour all over is then
+        // done, that small raster serving it at every size.
+        int flat_probe_width = 0;
     };
     struct Done {
         std::string path;
         int step = 0;
         SdlSurfacePtr surface;  // nullptr: `error` says why
         bool opaque = false;
+        bool probed = false;  // the job asked for a probe, and
+        bool flat = false;    // it found one colour: `surface` is the probe
         std::string error;
     };
 

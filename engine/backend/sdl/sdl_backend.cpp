@@ -168,15 +168,19 @@ void SdlBackend::present(const DrawList& frame) {
     const int width = static_cast<int>(pixels.x);
     const int height = static_cast<int>(pixels.y);
     ++frames_presented_;
+    // Pictures the worker finished since the last frame: a frame that lacked them is shown
+    // again with them, even if nothing else changed.
+    const int made_before = sprites_->rasterisation_count();
+    sprites_->collect_prepared();
+    const bool pictures_arrived = sprites_->rasterisation_count() != made_before;
     // A still scene repeats its frame; the window already shows it, so the frame is neither
     // painted nor presented (a software renderer would spend milliseconds a frame on it).
     // Texture ages stand still meanwhile, so nothing is freed just for not being repainted.
-    if (last_frame_->same_as_last(frame, width, height)) {
+    if (!pictures_arrived && last_frame_->same_as_last(frame, width, height)) {
         ++frames_repeated_;
         window_->wait_for_next_frame(false);
         return;
     }
-    sprites_->collect_prepared();
     painter_->paint(frame, width, height);
     if (options_.keep_frame_copy && width > 0 && height > 0) {
         std::string error;

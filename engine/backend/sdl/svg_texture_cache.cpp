@@ -5,23 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <utility>
 
 #include "engine/backend/sdl/picture_raster.h"
+#include "engine/storage/atomic_file.h"
 
 namespace engine {
 namespace {
 
 constexpr int smallest_texture_side = 4;
-
-bool read_file(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 bool has_svg_extension(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -74,15 +67,28 @@ SvgTextureCache::Entry* SvgTextureCache::entry_for(const Sprite& sprite) {
         return by_sprite_[&sprite] = &found->second;
 
     Entry entry;
-    if (!read_file(content_root_ / sprite.path, entry.bytes)) {
-        fail(sprite.path, "cannot read the file");
+    std::string why;
+    auto bytes = read_file(content_root_ / sprite.path, &why, largest_picture_bytes);
+    if (!bytes) {
+        fail(sprite.path, why + (why.find("larger than") != std::string::npos
+                                     ? ", more than a picture may be; not drawn"
+                                     : ""));
         return nullptr;
     }
+    entry.bytes = std::move(*bytes);
     entry.is_svg = has_svg_extension(sprite.path);
     if (entry.is_svg && sprite.pixel_size.x >= 1 && sprite.pixel_size.y >= 1) {
         entry.native_width = static_cast<int>(std::lround(sprite.pixel_size.x));
         entry.native_height = static_cast<int>(std::lround(sprite.pixel_size.y));
     } else if (!learn_native_size(sprite.path, entry)) {
+        return nullptr;
+    }
+    if (static_cast<float>(std::max(entry.native_width, entry.native_height)) >
+        largest_picture_side) {
+        fail(sprite.path, "is " + std::to_string(entry.native_width) + " x " +
+                              std::to_string(entry.native_height) + " pixels, more than the " +
+                              std::to_string(static_cast<int>(largest_picture_side)) +
+                              " a side a picture may be; not drawn");
         return nullptr;
     }
     auto& [path, added] = *entries_.emplace(sprite.path, std::move(entry)).first;
@@ -183,10 +189,16 @@ int SvgTextureCache::wanted_step(const Entry& entry, float pixel_width, float pi
     return wanted;
 }
 
+bool SvgTextureCache::needs_flat_probe(const Entry& entry, int step) const {
+    return entry.is_svg && entry.detail == Detail::unknown &&
+           raster_width(entry, step) > flat_probe_width;
+}
+
 int SvgTextureCache::step_for(Entry& entry, float pixel_width, float pixel_height,
                               int& reusable_up_to) {
     const int wanted = wanted_step(entry, pixel_width, pixel_height, reusable_up_to);
-    if (raster_width(entry, wanted) <= flat_probe_width || !is_flat(entry)) return wanted;
+    if (raster_width(entry, wanted) <= flat_probe_width) return wanted;
+    if (worker_ ? entry.detail != Detail::flat : !is_flat(entry)) return wanted;
     // One colour all over (a dimming overlay, a plain backdrop) looks the same from the
     // smallest texture stretched, and costs neither the time nor the memory of a big one.
     reusable_up_to = highest_step(entry);
@@ -228,9 +240,21 @@ void SvgTextureCache::prepare(const Sprite& sprite, float pixel_width, float pix
         ready->last_used_frame = frame_;
         return;
     }
-    if (!preparing_.emplace(sprite.path, wanted).second) return;
-    worker_->submit({sprite.path, entry->bytes, entry->is_svg,
-                     entry->is_svg ? raster_width(*entry, wanted) : 0, wanted, scan_opacity});
+    request(sprite.path, *entry, wanted, scan_opacity);
+}
+
+void SvgTextureCache::request(const std::string& path, Entry& entry, int step, bool scan_opacity) {
+    if (!preparing_.emplace(path, step).second) return;
+    worker_->submit({path, entry.bytes, entry.is_svg, entry.is_svg ? raster_width(entry, step) : 0,
+                     step, scan_opacity, needs_flat_probe(entry, step) ? flat_probe_width : 0});
+}
+
+SvgTextureCache::Raster* SvgTextureCache::nearest_raster(Entry& entry, int step) {
+    Raster* nearest = nullptr;
+    for (Raster& raster : entry.rasters)
+        if (nearest == nullptr || std::abs(raster.step - step) < std::abs(nearest->step - step))
+            nearest = &raster;
+    return nearest;
 }
 
 bool SvgTextureCache::collect_prepared() {
@@ -246,11 +270,13 @@ bool SvgTextureCache::collect_prepared() {
         auto found = entries_.find(done.path);
         if (found == entries_.end()) continue;
         Entry& entry = found->second;
-        // Drawn meanwhile: the frame that needed it made its own.
+        if (done.probed) entry.detail = done.flat ? Detail::flat : Detail::detailed;
+        // A flat picture's probe serves it at every size, as its smallest raster would.
+        const int step = done.flat ? lowest_step(entry) : done.step;
         const bool made = std::any_of(entry.rasters.begin(), entry.rasters.end(),
-                                      [&](const Raster& r) { return r.step == done.step; });
+                                      [&](const Raster& r) { return r.step == step; });
         if (made) continue;
-        add_raster(done.path, entry, done.step, *done.surface, done.opaque);
+        add_raster(done.path, entry, step, *done.surface, done.opaque);
     }
     finished_.clear();
     return !preparing_.empty();
@@ -264,6 +290,16 @@ TextureRegion SvgTextureCache::texture_for(const Sprite& sprite, float pixel_wid
     int reusable_up_to = 0;
     const int wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
     Raster* best = usable_raster(*entry, wanted, reusable_up_to);
+    if (best == nullptr && worker_) {
+        // Made on the worker, not in this frame: meanwhile a raster of another size stands
+        // in, or nothing is drawn.
+        request(sprite.path, *entry, wanted, opaque != nullptr);
+        best = nearest_raster(*entry, wanted);
+        if (best == nullptr) {
+            if (opaque) *opaque = false;
+            return {};
+        }
+    }
     // rasterise() may drop a broken entry; it only returns a raster when it did not.
     if (best == nullptr) best = rasterise(sprite.path, *entry, wanted, opaque != nullptr);
     if (best == nullptr) return {};

@@ -36,9 +36,17 @@ class SvgTextureCache {
     // rasterising again, until together they pass the idle budget; then the longest idle go.
     static constexpr std::uint64_t frames_kept_unused = 120;
     static constexpr std::size_t default_idle_budget_bytes = std::size_t{48} << 20;
+    // What a picture may cost. The largest of the game's own is 48 KB and 2500 pixels a side;
+    // the time to read and rasterise a file grows with its size (a 5 MB path took a minute),
+    // and a side far past any screen's is a mistake. Beyond either the picture is not drawn,
+    // and a line says why.
+    static constexpr std::size_t largest_picture_bytes = std::size_t{256} << 10;
+    static constexpr float largest_picture_side = 8192;
 
-    // `worker`: rasterise what prepare() is given on a thread of its own where SDL has
-    // threads; without one (or without threads) prepare() rasterises at once.
+    // `worker`: rasterise on a thread of its own where SDL has threads, so that no frame
+    // waits for a picture: what prepare() is given, and what texture_for() finds not made
+    // yet (drawn from a raster of another size meanwhile, or not at all). Without one (or
+    // without threads) both rasterise at once.
     // `shared_pages`: put small rasters on shared pages.
     SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root, LogFunction log,
                     std::size_t idle_budget_bytes = default_idle_budget_bytes, bool worker = false,
@@ -98,8 +106,13 @@ class SvgTextureCache {
     static int highest_step(const Entry& entry);
     static int lowest_step(const Entry& entry);
     // wanted_step, unless the picture is flat: then its smallest texture stands for all sizes.
+    // With a worker, whether it is flat is learnt there (see request()), not here.
     int step_for(Entry& entry, float pixel_width, float pixel_height, int& reusable_up_to);
+    bool needs_flat_probe(const Entry& entry, int step) const;
     bool is_flat(Entry& entry);
+    // Hands the raster to the worker, once.
+    void request(const std::string& path, Entry& entry, int step, bool scan_opacity);
+    static Raster* nearest_raster(Entry& entry, int step);
     static int raster_width(const Entry& entry, int step);
     static Raster* usable_raster(Entry& entry, int wanted, int reusable_up_to);
     // Turns a rasterised picture into a raster of `entry`; nullptr (logged) when the
