@@ -113,18 +113,24 @@ int texture_width(const engine::TextureRegion& region) {
     return width;
 }
 
-// A picture first wanted while a frame is drawn is made on the worker, never by the frame;
-// whether it is one colour all over is learnt there too.
-TEST(PictureWorker, AFrameNeverRasterisesItHandsThePictureOver) {
-    testing_support::SoftwareTarget target(16, 16);
-    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+// A detailed picture and one of one colour all over, and a cache with a worker to make them.
+class PictureWorker : public ::testing::Test {
+  protected:
+    testing_support::SoftwareTarget target{16, 16};
     const engine::Sprite detailed =
         target.write_svg("detailed.svg", 200, 200, R"(<circle cx="100" cy="100" r="60"/>)");
     const engine::Sprite flat = target.write_svg(
         "flat.svg", 200, 200, R"(<rect width="200" height="200" fill="#336699"/>)");
-    SvgTextureCache cache(target.renderer(), target.content_root(), {},
-                          SvgTextureCache::default_idle_budget_bytes, true);
+    SvgTextureCache cache{target.renderer(),
+                          target.content_root(),
+                          {},
+                          SvgTextureCache::default_idle_budget_bytes,
+                          true};
+};
 
+// A picture first wanted while a frame is drawn is made on the worker, never by the frame;
+// whether it is one colour all over is learnt there too.
+TEST_F(PictureWorker, AFrameNeverRasterisesItHandsThePictureOver) {
     EXPECT_EQ(cache.texture_for(detailed, 400, 400).texture, nullptr);
     EXPECT_EQ(cache.texture_for(flat, 400, 400).texture, nullptr);
     EXPECT_EQ(cache.rasterisation_count(), 0);
@@ -141,6 +147,18 @@ TEST(PictureWorker, AFrameNeverRasterisesItHandsThePictureOver) {
     EXPECT_EQ(cache.texture_for(detailed, 100, 100).texture, made.texture);
     EXPECT_EQ(cache.rasterisation_count(), 2);
     EXPECT_EQ(cache.texture_for(flat, 1500, 1500).texture, one_colour.texture);
+}
+
+// A run that must repeat exactly shows in each frame what it asked for in that frame: the
+// frame waits for the worker instead of going on without the picture.
+TEST_F(PictureWorker, AFrameThatWaitsForPicturesShowsThemAtOnce) {
+    cache.set_waits_for_pictures(true);
+    const engine::TextureRegion made = cache.texture_for(detailed, 400, 400);
+    ASSERT_NE(made.texture, nullptr);
+    EXPECT_GE(texture_width(made), 400);
+    const engine::TextureRegion one_colour = cache.texture_for(flat, 400, 400);
+    ASSERT_NE(one_colour.texture, nullptr);
+    EXPECT_LE(texture_width(one_colour), SvgTextureCache::flat_probe_width);
 }
 
 }  // namespace

@@ -89,9 +89,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
     // triangle by triangle whatever the texture, and copies pictures more exactly from a
     // texture of their own, so it keeps one per picture.
     const bool software = self->window_->software_rendering();
-    self->sprites_ = std::make_unique<SvgTextureCache>(renderer, o.content_root, log,
-                                                       SvgTextureCache::default_idle_budget_bytes,
-                                                       !o.repeatable, !software);
+    self->sprites_ = std::make_unique<SvgTextureCache>(
+        renderer, o.content_root, log, SvgTextureCache::default_idle_budget_bytes, true, !software);
+    self->sprites_->set_waits_for_pictures(o.repeatable);
     self->texts_ = std::make_unique<TextRenderer>(
         renderer, o.content_root / "fonts" / "Andika-Regular.ttf", log);
     self->painter_ = std::make_unique<FramePainter>(renderer, *self->sprites_, *self->texts_);

@@ -249,6 +249,13 @@ void SvgTextureCache::request(const std::string& path, Entry& entry, int step, b
                      step, scan_opacity, needs_flat_probe(entry, step) ? flat_probe_width : 0});
 }
 
+void SvgTextureCache::wait_for(const std::string& path, int step) {
+    while (preparing_.count({path, step}) != 0) {
+        SDL_Delay(1);
+        collect_prepared();
+    }
+}
+
 SvgTextureCache::Raster* SvgTextureCache::nearest_raster(Entry& entry, int step) {
     Raster* nearest = nullptr;
     for (Raster& raster : entry.rasters)
@@ -288,13 +295,21 @@ TextureRegion SvgTextureCache::texture_for(const Sprite& sprite, float pixel_wid
     if (entry == nullptr) return {};
 
     int reusable_up_to = 0;
-    const int wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
+    int wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
     Raster* best = usable_raster(*entry, wanted, reusable_up_to);
     if (best == nullptr && worker_) {
         // Made on the worker, not in this frame: meanwhile a raster of another size stands
         // in, or nothing is drawn.
         request(sprite.path, *entry, wanted, opaque != nullptr);
-        best = nearest_raster(*entry, wanted);
+        if (waits_for_pictures_) {
+            wait_for(sprite.path, wanted);
+            entry = entry_for(sprite);  // gone if the picture could not be made
+            if (entry == nullptr) return {};
+            // The worker may have found it one colour all over, which changes the step.
+            wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
+            best = usable_raster(*entry, wanted, reusable_up_to);
+        }
+        if (best == nullptr) best = nearest_raster(*entry, wanted);
         if (best == nullptr) {
             if (opaque) *opaque = false;
             return {};

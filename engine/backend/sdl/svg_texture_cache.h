@@ -61,6 +61,9 @@ class SvgTextureCache {
     // opaque; a picture first made without asking reads as not opaque.
     TextureRegion texture_for(const Sprite& sprite, float pixel_width, float pixel_height,
                               bool* opaque = nullptr);
+    // For runs that must repeat exactly: texture_for() then waits for the worker to make what
+    // it is asked for, so what a frame shows never depends on the worker's pace.
+    void set_waits_for_pictures(bool waits) { waits_for_pictures_ = waits; }
     // Makes ready the texture texture_for() would give for this size, on the worker when
     // there is one; `scan_opacity` as for texture_for's `opaque`.
     void prepare(const Sprite& sprite, float pixel_width, float pixel_height, bool scan_opacity);
@@ -112,6 +115,8 @@ class SvgTextureCache {
     bool is_flat(Entry& entry);
     // Hands the raster to the worker, once.
     void request(const std::string& path, Entry& entry, int step, bool scan_opacity);
+    // Until the worker has finished that raster (and it is collected).
+    void wait_for(const std::string& path, int step);
     static Raster* nearest_raster(Entry& entry, int step);
     static int raster_width(const Entry& entry, int step);
     static Raster* usable_raster(Entry& entry, int wanted, int reusable_up_to);
@@ -137,6 +142,7 @@ class SvgTextureCache {
     std::size_t idle_bytes_ = 0;  // as of the last end_frame
     int rasterisations_ = 0;
     std::unique_ptr<RasterWorker> worker_;
+    bool waits_for_pictures_ = false;
     std::set<std::pair<std::string, int>> preparing_;  // path and step on the worker
     std::vector<RasterWorker::Done> finished_;
 };

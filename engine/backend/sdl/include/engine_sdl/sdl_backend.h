@@ -31,9 +31,9 @@ struct SdlBackendOptions {
     // copy from the GPU each frame, so only screenshots and smoke tests turn it on.
     bool keep_frame_copy = false;
     // For runs that must repeat exactly (scripted ones): nothing the game can see may follow
-    // the wall clock. Pictures are then made when first wanted, on the main thread, not on a
-    // worker that finishes whenever it does, and a sound plays for its clip's length counted
-    // in frames, not for as long as the mixer takes.
+    // the wall clock. A frame then waits for the raster worker to make the pictures it shows,
+    // rather than showing them whenever the worker is done, and a sound plays for its clip's
+    // length counted in frames, not for as long as the mixer takes.
     bool repeatable = false;
     // One line per problem: a missing picture, no sound device. Unset: lines go to stderr.
     std::function<void(const std::string&)> log;
