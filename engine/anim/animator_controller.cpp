@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
+#include "engine/core/content_number.h"
 #include "engine/storage/json_text.h"
 
 namespace engine {
@@ -64,10 +65,11 @@ bool read_value(const json& v, ValueKind kind, Keyframe& key, Assets& assets, st
             key.value.flag = v.get<bool>();
             return true;
         case ValueKind::number:
-            key.value.number = v.get<float>();
-            return true;
+            return read_content_number(v, key.value.number, error);
         case ValueKind::vector:
-            key.vector = {v[0].get<float>(), v[1].get<float>()};
+            if (!read_content_number(v[0], key.vector.x, error) ||
+                !read_content_number(v[1], key.vector.y, error))
+                return false;
             key.value.number = key.vector.x;
             return true;
         case ValueKind::color:
@@ -76,9 +78,11 @@ bool read_value(const json& v, ValueKind kind, Keyframe& key, Assets& assets, st
                     return error = "bad colour \"" + v.get<std::string>() + "\"", false;
                 return true;
             }
-            key.value.color = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                               v.size() == 4 ? v[3].get<float>() : 1.0f};
-            return true;
+            key.value.color.a = 1.0f;
+            return read_content_number(v[0], key.value.color.r, error) &&
+                   read_content_number(v[1], key.value.color.g, error) &&
+                   read_content_number(v[2], key.value.color.b, error) &&
+                   (v.size() < 4 || read_content_number(v[3], key.value.color.a, error));
         case ValueKind::sprite:
             if (v.is_null()) return key.value.sprite = nullptr, true;
             key.value.sprite = assets.sprite(v.get<std::string>());
@@ -148,9 +152,12 @@ bool parse_track(const json& j, AnimationTrack& track, Assets& assets, std::stri
             return error = "\"" + p + "\": keys of different kinds", false;
         kind = this_kind;
         Keyframe key;
-        key.time = k["time"].get<float>();
+        if (!read_content_number(k["time"], key.time, error))
+            return error = "\"" + p + "\": time: " + error, false;
         if (track.property == TrackProperty::scale && v.is_number()) {
-            key.vector = {v.get<float>(), v.get<float>()};
+            if (!read_content_number(v, key.vector.x, error))
+                return error = "\"" + p + "\": " + error, false;
+            key.vector.y = key.vector.x;
         } else if (!read_value(v, *kind, key, assets, error)) {
             return error = "\"" + p + "\": " + error, false;
         }
@@ -167,11 +174,15 @@ bool parse_argument(const json& j, Argument& out, std::string& error) {
         out = std::monostate{};
     else if (j.is_boolean())
         out = j.get<bool>();
-    else if (j.is_number_integer())
-        out = j.get<int>();
-    else if (j.is_number())
-        out = j.get<float>();
-    else if (j.is_string())
+    else if (j.is_number_integer()) {
+        int whole = 0;
+        if (!read_content_integer(j, whole, error)) return false;
+        out = whole;
+    } else if (j.is_number()) {
+        float number = 0;
+        if (!read_content_number(j, number, error)) return false;
+        out = number;
+    } else if (j.is_string())
         out = j.get<std::string>();
     else
         return error = "an event argument is a number, a string, true/false or null", false;
@@ -190,7 +201,8 @@ bool parse_state(const json& j, AnimatorState& state, Assets& assets, std::strin
     if (j.contains("duration")) {
         if (!j["duration"].is_number() || j["duration"].get<float>() < 0)
             return error = where("\"duration\" must be a number of seconds"), false;
-        clip.duration = j["duration"].get<float>();
+        if (!read_content_number(j["duration"], clip.duration, error))
+            return error = where("\"duration\": " + error), false;
     }
     if (j.contains("loop")) {
         if (!j["loop"].is_boolean()) return error = where("\"loop\" must be true or false"), false;
@@ -213,7 +225,8 @@ bool parse_state(const json& j, AnimatorState& state, Assets& assets, std::strin
             if (!check_keys(e, {"time", "operation", "argument"}, error))
                 return error = where(error), false;
             AnimationEvent event;
-            event.time = e["time"].get<float>();
+            if (!read_content_number(e["time"], event.time, error))
+                return error = where("an event's time: " + error), false;
             event.operation = e["operation"].get<std::string>();
             if (e.contains("argument") && !parse_argument(e["argument"], event.argument, error))
                 return error = where(error), false;

@@ -314,6 +314,16 @@ TEST(AnimatorController, BadControllersAreRefusedWithTheReason) {
         {R"({"states": [{"name": "a", "tracks": [{"property": "sprite", "keys": [{"time": 0, "value": "art/none.svg"}]}]}]})",
          "no sprite"},
         {R"({"states": )", "malformed JSON at line 1, column 12"},
+        // Numbers past what any animation needs (1e39 is infinite as a float).
+        {R"({"states": [{"name": "a", "tracks": [{"property": "position", "keys": [{"time": 0, "value": [1e39, 0]}]}]}]})",
+         "1e+39 is beyond 1e+06 either way"},
+        {R"({"states": [{"name": "a", "tracks": [{"property": "scale", "keys": [{"time": 0, "value": -2e6}]}]}]})",
+         "-2e+06 is beyond"},
+        {R"({"states": [{"name": "a", "tracks": [{"property": "alpha", "keys": [{"time": 1e30, "value": 1}]}]}]})",
+         "time: 1e+30 is beyond"},
+        {R"({"states": [{"name": "a", "duration": 1e39}]})", "\"duration\": 1e+39 is beyond"},
+        {R"({"states": [{"name": "a", "events": [{"time": 0, "operation": "f", "argument": 1e39}]}]})",
+         "1e+39 is beyond"},
     };
     for (const Case& c : cases) {
         std::string error;
