@@ -67,12 +67,13 @@ SvgTextureCache::Entry* SvgTextureCache::entry_for(const Sprite& sprite) {
         return by_sprite_[&sprite] = &found->second;
 
     Entry entry;
-    std::string why;
+    ReadError why;
     auto bytes = read_file(content_root_ / sprite.path, &why, largest_picture_bytes);
     if (!bytes) {
-        fail(sprite.path, why + (why.find("larger than") != std::string::npos
-                                     ? ", more than a picture may be; not drawn"
-                                     : ""));
+        fail(sprite.path,
+             why.doing + " the file: " + why.reason +
+                 (why.kind == ReadFailure::too_large ? ", more than a picture may be; not drawn"
+                                                     : ""));
         return nullptr;
     }
     entry.bytes = std::move(*bytes);
