@@ -11,7 +11,7 @@ play() {
     run=$1
     shift
     sh "$virtual_display" "$minimart" --scene "Cart_Selection+MainLevel" --seed 7 --window 1024x768 \
-        --frames "$frames" --script "$script" --stats --data-dir "$work/$run.data" "$@" \
+        --frames "$frames" --script "$script" --stats=frames --data-dir "$work/$run.data" "$@" \
         >"$work/$run.out" 2>"$work/$run.log"
 }
 # The GL driver keeps allocations in modules it unloads, which no suppression can name; the

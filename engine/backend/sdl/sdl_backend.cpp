@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -19,6 +17,7 @@
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/backend/sdl/svg_texture_cache.h"
 #include "engine/backend/sdl/text_renderer.h"
+#include "engine/storage/atomic_file.h"
 
 namespace engine {
 namespace {
@@ -54,12 +53,14 @@ std::optional<std::string> SdlBackend::check_display() {
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {}
 
 void SdlBackend::set_window_icon(const std::filesystem::path& picture) {
-    std::ifstream in(picture, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read as the pictures are, so a pipe in its place is refused instead of waited on.
+    ReadError why;
+    const auto bytes = read_file(picture, &why, SvgTextureCache::largest_picture_bytes);
     // Window managers scale the icon down; 128 px stays sharp in a task bar and a switcher.
-    SdlSurfacePtr icon = in ? rasterise_picture(bytes, true, 128) : nullptr;
+    SdlSurfacePtr icon = bytes ? rasterise_picture(*bytes, true, 128) : nullptr;
     if (!icon) {
-        log("sdl: no window icon from " + picture.string());
+        log("sdl: no window icon from " + picture.string() +
+            (bytes ? std::string() : " (" + why.doing + ": " + why.reason + ")"));
         return;
     }
     SDL_SetWindowIcon(window_->window(), icon.get());
