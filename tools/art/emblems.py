@@ -110,17 +110,15 @@ def makeup():
 
 
 def food():
+    # A pizza slice and a hot dog: dishes the kitchen makes (it makes no burger)
     o = []
     bun = '#eba24d'
-    o.append(R(-92, 30, 132, 28, bun, 14))
-    o.append(R(-96, 2, 140, 30, '#8a4a24', 14))
-    o.append(PG([(-96, 2), (44, 2), (30, 20), (10, 6), (-20, 22), (-40, 6), (-80, 18)], '#ffd43b'))
-    o.append(P('M -100 -6 Q -92 8 -82 -4 Q -72 8 -62 -4 Q -52 8 -42 -4 Q -32 8 -22 -4 Q -12 8 -2 -4 '
-               'Q 8 8 18 -4 Q 28 8 38 -4 Q 46 6 48 -6 Z', '#5fcf4a'))
-    o.append(P('M -94 -6 Q -94 -78 -26 -78 Q 42 -78 42 -6 Z', bun))
-    for x, y, a in [(-60, -44, -20), (-34, -60, 10), (-8, -46, 30), (14, -30, -10), (-44, -26, 40)]:
-        o.append(E(x, y, 6, 3.5, '#fff6dc', None, extra=f' transform="rotate({a} {x} {y})"'))
-    o.append(P('M -76 -30 Q -70 -58 -44 -66', 'none', '#ffd79a', 6))
+    o.append(PG([(-98, -44), (42, -44), (-28, 64)], '#ffd43b'))
+    for x, y in [(-58, -24), (-4, -26), (-30, 16)]:
+        o.append(C(x, y, 12, '#e0523a'))
+    o.append(P('M -22 -2 Q -6 -12 0 4 Q -14 10 -22 -2 Z', '#5fcf4a'))
+    o.append(P('M -104 -46 Q -28 -96 48 -46 Q 44 -30 36 -32 Q -28 -70 -92 -32 Q -100 -32 -104 -46 Z', bun))
+    o.append(P('M -80 -52 Q -40 -74 0 -70', 'none', '#ffd79a', 6))
     # hot dog
     hd = [E(0, 6, 52, 18, bun), E(0, -4, 58, 12, '#e0523a'),
           P('M -44 -5 Q -38 -14 -30 -5 Q -22 4 -14 -5 Q -6 -14 2 -5 Q 10 4 18 -5 Q 26 -14 34 -5 Q 40 2 46 -5',
