@@ -158,8 +158,7 @@ def parlour_bg():
     for x in range(0, 2000, 120):  # an awning of stripes
         b.append(P(f'M {x} 0 L {x + 120} 0 L {x + 120} 110 Q {x + 60} 160 {x} 110 Z',
                    '#ff9ec0' if (x // 120) % 2 == 0 else '#ffffff', O, 5))
-    for i, x in enumerate((1420, 1590, 1760)):  # cone signs on the wall
-        b.append(G(base(0) + scoop(i), x - 52, 140, 0.35))
+    # No cones on the wall: a child reads a picture of an ice cream as one to take.
     b.append(R(0, 700, 2000, 300, '#f7d9b0', 0, None))
     for x in range(0, 2000, 100):  # floor tiles
         b.append(R(x, 760 + (x // 100 % 2) * 0, 100, 240, '#efc89a' if (x // 100) % 2 else '#f7d9b0', 0, None))
@@ -167,10 +166,10 @@ def parlour_bg():
 
 
 def counter():
+    # A dripping white rim instead of round coloured dots: dots on a counter look like buttons.
     b = [R(10, 40, 580, 230, '#5fd3e6', 24, O, 7), R(0, 10, 600, 60, '#ffffff', 24, O, 7)]
-    for x in (90, 200, 310, 420, 530):
-        b.append(C(x, 160, 30, '#ffffff', O, 5))
-        b.append(C(x, 160, 16, SCOOP[(x // 110) % 3][0], None))
+    drips = ' '.join(f'Q {x + 30} {f(150 + 40 * (x // 60 % 2))} {x + 60} 100' for x in range(20, 560, 60))
+    b.append(P(f'M 20 70 L 20 100 {drips} L 580 70 Z', '#ffffff', None, extra=' fill-opacity="0.55"'))
     return b
 
 
