@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
@@ -234,6 +235,31 @@ TEST(KitchenOrder, APieceTakenBeforeItsTurnOrOnlyTappedGlidesBackWithAVisibleAnd
     store.drag(*first->find_child("piece_0"), *store.object("pizza").find_child("base"));
     k.h.step();
     EXPECT_EQ(PizzaController::_state, 1) << "the right piece still goes on";
+}
+
+// The jars, cups and bottles on the counter look like things to touch; each one shown with the
+// dish answers a tap with a wobble and a sound, then stands as it was.
+TEST(KitchenCounter, EveryPropOnTheCounterWobblesAndSoundsWhenTapped) {
+    PizzaKitchen k;
+    testing_support::StoreDriver& store = k.store;
+    int shown = 0;
+    for (const auto& child : store.object("boxes").children()) {
+        engine::Object& prop = *child;
+        if (!prop.active_in_hierarchy()) continue;
+        SCOPED_TRACE(prop.name());
+        ++shown;
+        const int sounded = k.h.times_played("audio/ui/tap.ogg");
+        store.tap(prop);
+        k.h.step(2);
+        const auto* wobble = prop.get_component<engine::Animator>();
+        ASSERT_NE(wobble, nullptr) << "a prop with nothing to answer a tap is a decoy";
+        EXPECT_TRUE(wobble->is_in_state("x"));
+        EXPECT_NE(prop.rotation(), 0.0f) << "it moves where the finger was";
+        EXPECT_EQ(k.h.times_played("audio/ui/tap.ogg"), sounded + 1);
+        k.h.run_seconds(0.6f);
+        EXPECT_EQ(prop.rotation(), 0.0f) << "and stands still again";
+    }
+    EXPECT_EQ(shown, 8) << "five props every dish shows and one of each of the three variants";
 }
 
 }  // namespace
