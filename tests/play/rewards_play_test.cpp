@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "game/checkout/CorrectPinEnter.h"
 #include "game/checkout/PinCodeSettingUp.h"
 #include "game/rewards/scr_giftAssign.h"
 #include "game/rewards/toy_count_file.h"
+#include "game/rewards/toy_names.h"
 #include "game/trip/scr_level_ctrl.h"
 #include "tests/game/checkout/checkout_fixture.h"
 
@@ -31,6 +34,14 @@ std::vector<std::int32_t> saved_counts(testing_support::Harness& h) {
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     auto counts = toy_count_file::decode(bytes, nullptr);
     return counts ? *counts : std::vector<std::int32_t>{};
+}
+
+// A saved "Player.dat" in which toy 3 was won `times` times and no other toy; its counts.
+std::vector<std::int32_t> toy_3_won(testing_support::Harness& h, int times) {
+    std::vector<std::int32_t> counts(24, 0);
+    counts[3] = times;
+    std::ofstream(h.data_dir() / "Player.dat", std::ios::binary) << toy_count_file::encode(counts);
+    return counts;
 }
 
 bool shown(StoreDriver& s, std::string_view name) {
@@ -140,9 +151,7 @@ TEST(RewardsPlay, FromTheTillThroughTheWheelAndTheChartToANewTrip) {
 TEST(RewardsPlay, TheGiftDoorShowsTheChartAndChangesNothing) {
     StoreDriver s(2);
     testing_support::Harness& h = s.harness();
-    std::vector<std::int32_t> counts(24, 0);
-    counts[3] = 2;
-    std::ofstream(h.data_dir() / "Player.dat", std::ios::binary) << toy_count_file::encode(counts);
+    const std::vector<std::int32_t> counts = toy_3_won(h, 2);
     ASSERT_TRUE(s.world().scenes().load_now("0_PlayGameScene"));
     h.step();
     s.tap("btn_play");
@@ -188,6 +197,36 @@ TEST(RewardsPlay, TheGiftDoorShowsTheChartAndChangesNothing) {
     EXPECT_EQ(still, listed);
     EXPECT_NEAR(cart_x(), left_at, 0.01f) << "the cart is where it was";
     EXPECT_EQ(saved_counts(h), counts);
+}
+
+// The chart's toys look like things to touch: each wobbles when tapped, and a toy once won says
+// its name while a covered one keeps its surprise.
+TEST(RewardsPlay, AToyOfTheChartTappedWobblesAndOnceWonSaysItsName) {
+    StoreDriver s(2);
+    testing_support::Harness& h = s.harness();
+    toy_3_won(h, 1);
+    ASSERT_TRUE(s.world().scenes().load_now(collection));
+    h.step(2);
+    const std::string won_voice(
+        toy_names::find(s.component<engine::SpriteRenderer>("T3").sprite->name)->voice);
+    const std::string covered_voice(
+        toy_names::find(s.component<engine::SpriteRenderer>("T1").sprite->name)->voice);
+    struct Case {
+        const char* toy;
+        const std::string& voice;
+        int said;
+    };
+    for (const Case& c : {Case{"T3", won_voice, 1}, Case{"T1", covered_voice, 0}}) {
+        SCOPED_TRACE(c.toy);
+        const int taps = h.times_played("audio/ui/tap.ogg");
+        s.tap(c.toy);
+        h.step(2);
+        EXPECT_TRUE(s.component<engine::Animator>(c.toy).is_in_state("x")) << "it wobbles";
+        EXPECT_EQ(h.times_played("audio/ui/tap.ogg"), taps + 1);
+        EXPECT_EQ(h.times_played(c.voice), c.said);
+        h.run_seconds(0.6f);
+        EXPECT_EQ(s.object(c.toy).rotation(), 0.0f) << "and stands still again";
+    }
 }
 
 }  // namespace

@@ -57,9 +57,7 @@ TEST_P(ScreenHold, EverySceneWaitsUnderTheTurnPictureAndGoesOnWhenTurned) {
         EXPECT_FALSE(h.backend().sounds_paused());
         EXPECT_GT(h->clock().time(), game_time);
         h.step(60);  // what was sliding in when the screen turned comes to rest
-        testing_support::LayoutRules rules;
-        rules.world_scrolls = scene == "Cart_Selection+MainLevel";
-        rules.bars_wanted = scene == "test_screen";
+        const testing_support::LayoutRules rules = testing_support::rules_for_scene(scene);
         for (const auto& fault : testing_support::check_layout(h.world(), rules).faults)
             ADD_FAILURE() << "turned back: " << fault.what;
     }

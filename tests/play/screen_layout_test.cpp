@@ -34,11 +34,8 @@ TEST_P(ScreenLayout, EveryTargetAndListBoardOfEverySceneIsInViewAndReachable) {
     for (const std::string& scene : h->scenes().build_list()) {
         ASSERT_TRUE(h->scenes().load_now(scene)) << scene;
         h.step(settle_frames);
-        testing_support::LayoutRules rules;
-        rules.world_scrolls = scene == "Cart_Selection+MainLevel";
-        rules.bars_wanted = scene == "test_screen";
         const testing_support::LayoutReport report =
-            testing_support::check_layout(h.world(), rules);
+            testing_support::check_layout(h.world(), testing_support::rules_for_scene(scene));
         char row[160];
         std::snprintf(row, sizeof row, "  %-26s %3d targets %d boards  %s\n", scene.c_str(),
                       report.targets, report.boards,

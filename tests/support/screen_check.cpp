@@ -90,6 +90,14 @@ struct Board {
 
 }  // namespace
 
+LayoutRules rules_for_scene(const std::string& scene) {
+    LayoutRules rules;
+    rules.world_scrolls = scene == "Cart_Selection+MainLevel";
+    rules.world_pages = scene == "Reward_Collection";
+    rules.bars_wanted = scene == "test_screen";
+    return rules;
+}
+
 LayoutReport check_layout(engine::World& world, LayoutRules rules) {
     LayoutReport report;
     const Vec2 screen = world.backend().screen_size();
@@ -175,7 +183,8 @@ LayoutReport check_layout(engine::World& world, LayoutRules rules) {
             continue;
         const Rect box = collider->bounds();
         const Rect r = on_screen(*camera, box);
-        if (rules.world_scrolls && outside(r, screen)) continue;  // further along the floor
+        // further along the floor, or on another page
+        if ((rules.world_scrolls || rules.world_pages) && outside(r, screen)) continue;
         ++report.targets;
         check_box(*o, r, rules.world_scrolls);
         const Vec2 centre = middle(r);

@@ -43,9 +43,15 @@ struct LayoutRules {
     // The world runs on beyond the view (the store floor, walked along): a world target cut
     // at the view's edge is reached by walking on, and the backdrop is one tile of many.
     bool world_scrolls = false;
+    // The world is shown a page at a time (the toy chart, turned by its page buttons): a world
+    // target wholly outside the view is on another page.
+    bool world_pages = false;
     // The scene's camera is meant to leave bars (the screen check scene).
     bool bars_wanted = false;
 };
+
+// The rules for a scene of the build list, by its name.
+LayoutRules rules_for_scene(const std::string& scene);
 
 // Checks the world's active scene as it stands on the backend's screen.
 LayoutReport check_layout(engine::World& world, LayoutRules rules = {});

@@ -1,8 +1,9 @@
 """Writes the fast-food kitchen scene (content/scenes/Level_Food.json) and its animator
-controllers (content/anim/kitchen_*.json). Edit the layout here and run it again."""
+controllers (content/anim/kitchen_*.json and the props' tap_wobble.json). Edit the layout
+here and run it again."""
 import os
-from scene_objects import CONFETTI_COLOURS, sound, sr, obj, call, alpha_key, ui_picture
-from scene_objects import controller as anim, anchored as rect, write_content as write
+from scene_objects import CONFETTI_COLOURS, TAP_WOBBLE, TAP_WOBBLE_CONTROLLER, sound, sr, obj, call, alpha_key, ui_picture
+from scene_objects import controller as anim, anchored as rect, write_content as write, tap_wobble
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/kitchen/"
@@ -52,23 +53,17 @@ write("anim/kitchen_arrow.json", {
                                                              {"time": 0.4, "value": [ARROW_AT[0] - 0.12, ARROW_AT[1] - 0.12]},
                                                              {"time": 0.8, "value": list(ARROW_AT)}]}]}]})
 
-def write_wiggle(name, comment, angles, extra_tracks=()):
-    """A controller that rests in "idle" and wiggles once in "x": `angles` are (time, degrees)."""
-    track = {"property": "rotation", "keys": [{"time": t, "value": a} for t, a in angles]}
-    write("anim/%s.json" % name, {
-        "comment": comment, "default_state": "idle",
-        "states": [{"name": "idle", "duration": 0.1},
-                   {"name": "x", "duration": angles[-1][0], "tracks": [track] + list(extra_tracks)}],
-        "transitions": [{"from": "x", "to": "idle"}]})
-
-
-write_wiggle("kitchen_prop_wobble",
-             "A counter prop's answer to a tap: a short wobble on the spot (rotation only, so its size stays).",
-             [(0, 0), (0.1, 8), (0.25, -7), (0.4, 4), (0.5, 0)])
-write_wiggle("kitchen_wiggle", "An ingredient group's hint: a little wiggle when it is its turn.",
-             [(0, 0), (0.1, 6), (0.3, -6), (0.5, 5), (0.7, -3), (0.8, 0)],
-             [{"property": "scale", "keys": [{"time": 0, "value": 1}, {"time": 0.4, "value": 1.12},
-                                             {"time": 0.8, "value": 1}]}])
+write("anim/kitchen_wiggle.json", {
+    "comment": "An ingredient group's hint: a little wiggle when it is its turn.",
+    "default_state": "idle",
+    "states": [{"name": "idle", "duration": 0.1},
+               {"name": "x", "duration": 0.8,
+                "tracks": [{"property": "rotation", "keys": [
+                    {"time": 0, "value": 0}, {"time": 0.1, "value": 6}, {"time": 0.3, "value": -6},
+                    {"time": 0.5, "value": 5}, {"time": 0.7, "value": -3}, {"time": 0.8, "value": 0}]},
+                    {"property": "scale", "keys": [{"time": 0, "value": 1}, {"time": 0.4, "value": 1.12},
+                                                   {"time": 0.8, "value": 1}]}]}],
+    "transitions": [{"from": "x", "to": "idle"}]})
 
 
 def top_bread_anim(top_y):
@@ -196,14 +191,10 @@ VARIANTS = [("box6", [("ketchup", 0.8), ("mustard", 0.8)], (-2.2, -0.55)),
 
 
 def prop(name, sprite, pos, scale):
-    # A jar or a cup on the counter looks like something to touch: tapped, it wobbles with a
-    # tap sound, so a child who tries it is answered instead of left wondering.
-    path = "/boxes/" + name
+    # A jar or a cup on the counter looks like something to touch: tapped, it wobbles with a sound.
     return obj(name, pos, active=False, scale=scale,
-               comps=[sr(A + sprite + ".svg", "Shelf", 0), {"type": "BoxCollider2D"},
-                      anim("kitchen_prop_wobble"), sound("audio/ui/tap.ogg"),
-                      {"type": "TapTrigger", "on_tap": [call(path, "Animator", "play", "x"),
-                                                        call(path, "AudioSource", "play")]}])
+               comps=[sr(A + sprite + ".svg", "Shelf", 0), sound("audio/ui/tap.ogg")] +
+               tap_wobble(call(".", "AudioSource", "play")))
 
 
 boxes = []

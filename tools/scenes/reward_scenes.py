@@ -1,9 +1,10 @@
 """Writes the prize wheel scene (content/scenes/reward.json), the toy collection
 (content/scenes/Reward_Collection.json) and their animator controllers
-(content/anim/reward_*.json). Edit the layout here and run it again."""
+(content/anim/reward_*.json, and the chart's tap_wobble.json). Edit the layout here and run
+it again."""
 import math, os
 from scene_objects import (obj, sr, sound, call, tap, button, anim, rect, image, text, track, state,
-                           replay, music, CONFETTI_COLOURS)
+                           replay, music, tap_wobble, CONFETTI_COLOURS, TAP_WOBBLE, TAP_WOBBLE_CONTROLLER)
 from scene_objects import write_content as write
 
 A = "art/rewards/"
@@ -130,6 +131,8 @@ wheel_objects.append(obj("Panel_Reward", comment="The card panel: the dim screen
         obj("card_hand", [1.2, 1.2], rotation=150, scale=0.7, comps=[sr("art/checkout/hand.svg", "Front", 10),
                                                                       anim("anim/reward_hand.json")]),
     ]))
+# A toy of the chart looks like something to touch: tapped, it wobbles and, once won, says its name.
+write(TAP_WOBBLE, TAP_WOBBLE_CONTROLLER)
 write("anim/reward_card.json", {"default_state": "show", "states": [
     state("show", [track("card", "position", [(0, list(CARD_AT)), (0.6, [0, 0.45]), (1.2, list(CARD_AT))]),
                    track("dim", "alpha", [(0, 200 / 255)], "SpriteRenderer")],
@@ -213,13 +216,17 @@ ROW_DY = [100, -100]
 COL_DX = 290
 BOX = 0.75  # a toy's cubby and picture, in world units per unit of their art
 TALL = {"Toys Sprite_18", "Toys Sprite_19"}  # 220 px high: shrunk to stay under the cover
+TOUCH = 1.9  # a toy's touch square, in units of its picture: most of its cubby, for a narrow toy too
 
 
 def toy_entry(n, at):
     fit = 160 / 220 if os.path.splitext(os.path.basename(TOYS[n - 1]))[0] in TALL else 1
     plate = obj(f"plate_{n}", [at[0], at[1]], scale=BOX / CHART_SCALE, comps=[sr(A + "cubby.svg", "Default", 1)])
     entry = obj(f"T{n}", [at[0], round(at[1] + 25 * BOX, 3)], scale=round(BOX * fit / CHART_SCALE, 3), comps=[
-        sr(TOYS[n - 1], "Default", 2), {"type": "scr_loadStar"}], children=[
+        sr(TOYS[n - 1], "Default", 2), {"type": "scr_loadStar"}] + tap_wobble(
+            call("/aud_tap", "AudioSource", "play"), call("/toy_name_voice", "ToyNameVoice", "say_card", f"T{n}"),
+            size=(TOUCH / fit, TOUCH / fit)),
+        children=[
         obj("D", scale=round(1 / fit, 3), comps=[sr(A + "cover.svg", "Default", 3)])] + [
         obj(f"s{k + 1}", [round((k - 1) * 0.6 / fit, 3), round(-1.17 / fit, 3)], scale=round(0.95 / fit, 3),
             comps=[sr(A + "star.svg", "Default", 4, enabled=False)])

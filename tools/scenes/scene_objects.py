@@ -57,6 +57,26 @@ def button(*bindings):
     return {"type": "Button", "on_click": list(bindings)}
 
 
+# A picture that looks touchable but has no job answers a tap with this wobble on the spot
+# (rotation only, so its size stays), so a child who tries it is not left wondering.
+TAP_WOBBLE = "anim/tap_wobble.json"
+TAP_WOBBLE_CONTROLLER = {
+    "comment": "A tap's answer on a picture with no other job: a short wobble on the spot.",
+    "default_state": "idle",
+    "states": [{"name": "idle", "duration": 0.1},
+               {"name": "x", "duration": 0.5, "tracks": [{"property": "rotation", "keys": [
+                   {"time": t, "value": a} for t, a in ((0, 0), (0.1, 8), (0.25, -7), (0.4, 4), (0.5, 0))]}]}],
+    "transitions": [{"from": "x", "to": "idle"}]}
+
+
+def tap_wobble(*more, size=None):
+    """The components that make an object wobble when tapped, then run `more` bindings; `size`
+    is the touch area in local units where the picture's own is too small."""
+    collider = {"type": "BoxCollider2D"}
+    if size: collider["size"] = [round(v, 3) for v in size]
+    return [collider, anim(TAP_WOBBLE), tap(call(".", "Animator", "play", "x"), *more)]
+
+
 def anim(controller, **kw):
     c = {"type": "Animator", "controller": controller}
     c.update(kw)
