@@ -17,7 +17,8 @@ class scr_blink : public engine::Component {
     float big_size = 0;
     engine::Ref<engine::AudioSource> aud_blink;
 
-    static constexpr float rest_seconds = 15;
+    // Short enough that a child who cannot find the good is shown it before giving up.
+    static constexpr float rest_seconds = 5;
     static constexpr float pulse_seconds = 2.4f;
 
     void start() override;

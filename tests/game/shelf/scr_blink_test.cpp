@@ -25,12 +25,13 @@ struct BlinkWorld {
 
 }  // namespace
 
-TEST(ScrBlink, RestsFifteenSecondsThenPulsesWithOneSoundPerSwellAndRestsAgain) {
+TEST(ScrBlink, RestsThenPulsesWithOneSoundPerSwellAndRestsAgain) {
     BlinkWorld w;
     for (int cycle = 0; cycle < 2; ++cycle) {
         SCOPED_TRACE(cycle);
         const int sounds_before = w.sounds();
-        w.h.run_seconds(cycle == 0 ? 14.9f : 14.7f);
+        // The second rest began about 0.2 s before, as the first pulse ended.
+        w.h.run_seconds(scr_blink::rest_seconds - (cycle == 0 ? 0.1f : 0.3f));
         EXPECT_EQ(w.good->transform.scale, (engine::Vec3{0.8f, 0.8f, 1}));
         EXPECT_EQ(w.sounds(), sounds_before);
         EXPECT_FALSE(w.blink->b_play);
@@ -60,7 +61,7 @@ TEST(ScrBlink, RestsFifteenSecondsThenPulsesWithOneSoundPerSwellAndRestsAgain) {
 
 TEST(ScrBlink, DisablingItMidPulsePutsTheGoodBackAtItsRestingSize) {
     BlinkWorld w;
-    w.h.run_seconds(15.3f);
+    w.h.run_seconds(scr_blink::rest_seconds + 0.3f);
     ASSERT_TRUE(w.blink->b_play);
     ASSERT_GT(w.good->transform.scale.x, 0.8f);
     w.blink->set_enabled(false);

@@ -7,6 +7,7 @@
 #include "game/shelf/scr_blink.h"
 #include "tests/game/shelf/shelf_fixture.h"
 #include "tests/support/scratch_content.h"
+#include "tests/support/store_driver.h"
 
 using namespace shelf_test;
 
@@ -49,6 +50,28 @@ TEST(ShelfTargets, TwoDifferentGoodsNeverTheFirstAndOnlyTheFirstPulsesAtOnce) {
                 pulsing += good->get_component<scr_blink>() != nullptr;
             EXPECT_EQ(pulsing, 2);
         }
+    }
+}
+
+// A child who does not find the first good is shown it soon: it swells within six seconds of
+// the shelf opening, and again a few seconds after.
+TEST(ShelfTargets, TheFirstGoodUntouchedSwellsWithinSixSecondsAndAgainSoonAfter) {
+    for (const Department* d : {&toys, &daily}) {
+        SCOPED_TRACE(d->scene);
+        ShelfScene s(*d, 2);
+        const engine::Object& first = *s.targets()[0];
+        const float resting = first.transform.scale.x;
+        auto swells_within = [&](float seconds) {
+            bool swelled = false;
+            for (int f = 0; f < testing_support::frames(seconds); ++f) {
+                s.harness().step();
+                swelled |= first.transform.scale.x > resting * 1.05f;
+            }
+            return swelled;
+        };
+        EXPECT_TRUE(swells_within(6)) << "the first hint";
+        s.harness().run_seconds(2);  // the pulse winds down
+        EXPECT_TRUE(swells_within(6)) << "the next hint";
     }
 }
 
