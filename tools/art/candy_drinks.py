@@ -49,9 +49,9 @@ def backdrop_candy():
     b += [P('M 0 0 ' + ' '.join(f'Q {x + 50} 90 {x + 100} 0' for x in range(0, W, 100)) + f' L {W} 0 Z', '#ff5fa2', O, 5)]
     b += [R(0, 600, W, 40, '#ff5fa2', stroke=None), R(0, 640, W, 360, '#c9853d', stroke=None),
           R(0, 630, W, 40, '#ffb3d1', stroke=O, sw=5)]
-    for x in range(40, W, 160):
-        b.append(C(x + 60, 820, 46, '#ffd23f' if (x // 160) % 2 else '#7fd3ff', O, 5))
-        b.append(P(f'M {x + 20} 820 Q {x + 60} 780 {x + 100} 820', 'none', WHITE, 6, extra=' stroke-opacity="0.6"'))
+    # A flat ribbon along the counter, not a row of round sweets: those looked like buttons.
+    b.append(P('M 0 820 ' + ' '.join(f'Q {x + 40} {780 if (x // 80) % 2 == 0 else 860} {x + 80} 820'
+                                     for x in range(0, W, 80)), 'none', '#e6a85a', 12))
     svg(CA + 'candy_bg.svg', W, H, b)
 
 
