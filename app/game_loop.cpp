@@ -80,6 +80,14 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
         sdl.icon = "art/ui/app_icon.svg";
         // A scripted run promises to repeat exactly, so nothing it shows may wait on a clock.
         sdl.repeatable = !options.script.empty();
+#ifndef __EMSCRIPTEN__
+        // The browser keeps no files between visits; elsewhere a second start reads its
+        // large pictures back instead of rasterising them.
+        sdl.raster_cache_folder =
+            (options.data_dir.empty() ? engine::default_data_dir(data_folder_name)
+                                      : options.data_dir) /
+            "rasters";
+#endif
         sdl.log = [this](const std::string& line) {
             if (world_)
                 world_->log().write(line);
@@ -242,13 +250,13 @@ void GameLoop::finish() {
         if (sdl_)
             std::printf(
                 ", %ld of %ld frames repeated the one before (not painted); sprite "
-                "textures %.1f MB at most, %.1f MB at the end (%d shared pages), %d rasterised; "
-                "%d draw calls in the last painted frame",
+                "textures %.1f MB at most, %.1f MB at the end (%d shared pages), %d made (%d "
+                "rasters read back from disk); %d draw calls in the last painted frame",
                 sdl_->frames_repeated(), sdl_->frames_presented(),
                 static_cast<double>(sdl_->peak_sprite_texture_bytes()) / 1048576.0,
                 static_cast<double>(sdl_->sprite_texture_bytes()) / 1048576.0,
                 sdl_->sprite_page_count(), sdl_->sprite_rasterisation_count(),
-                sdl_->last_frame_draw_calls());
+                sdl_->sprite_rasters_read_from_disk(), sdl_->last_frame_draw_calls());
         std::printf("\n");
         if (options_.stats == ProgramOptions::Stats::frames) print_frame_trace();
     }

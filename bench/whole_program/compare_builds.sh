@@ -4,7 +4,7 @@
 # so that the load of a shared machine falls on each alike. Prints one line per run and, per
 # build, the median and the range of each figure over the runs.
 # Usage: bench/whole_program/compare_builds.sh BUILD_A BUILD_B [PAIRS]
-#   BENCH_SCENE (default bench_screen), BENCH_FRAMES (600), BENCH_CORES (0,1),
+#   BENCH_SCENE (default bench_screen), BENCH_FRAMES (600), BENCH_CORES (0,1), BENCH_KEEP_DATA,
 #   PEER_RUN: a command that runs the peer's bench and prints its one-line report
 #   (first_frame_ms=..., PROCESS_CPU_PCT ..., rss_kb=...).
 set -eu
@@ -37,10 +37,13 @@ export DISPLAY
 # measure LABEL BUILD: one run, one line: label, first frame (ms), main-thread CPU per frame
 # (median and p99, ms), process CPU after the first frame (% of one core), peak RSS (MB).
 measure() {
-    rm -rf "$work/data" && mkdir -p "$work/data"
+    # A fresh data folder each run starts cold; BENCH_KEEP_DATA=1 keeps one per build, so that
+    # every run after its first reads the rasters the first kept (a second start).
+    [ -n "${BENCH_KEEP_DATA:-}" ] || rm -rf "$work/data-$1"
+    mkdir -p "$work/data-$1"
     if ! /usr/bin/time -v -o "$work/time" \
         "$2/app/minimart" --scene "$scene" --frames "$frames" --window 1024x768 \
-        --data-dir "$work/data" --stats >"$work/out" 2>"$work/log"; then
+        --data-dir "$work/data-$1" --stats >"$work/out" 2>"$work/log"; then
         echo "$1 failed: $(tail -n 1 "$work/log")"
         return
     fi

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-RasterWorker::RasterWorker() {
+RasterWorker::RasterWorker(RasterDiskCache& disk) : disk_(disk) {
     mutex_ = SDL_CreateMutex();
     wake_ = SDL_CreateCond();
     if (mutex_ && wake_) thread_ = SDL_CreateThread(&RasterWorker::run, "rasterise", this);
@@ -60,11 +60,11 @@ void RasterWorker::work() {
         done.step = job.step;
         if (job.flat_probe_width > 0) {
             done.probed = true;
-            SdlSurfacePtr probe = rasterise_picture(job.bytes, job.is_svg, job.flat_probe_width);
+            SdlSurfacePtr probe = disk_.rasterise(job.bytes, job.is_svg, job.flat_probe_width);
             done.flat = probe && every_pixel_alike(*probe);
             if (done.flat) done.surface = std::move(probe);
         }
-        if (!done.flat) done.surface = rasterise_picture(job.bytes, job.is_svg, job.width);
+        if (!done.flat) done.surface = disk_.rasterise(job.bytes, job.is_svg, job.width);
         if (!done.surface)
             done.error = IMG_GetError();  // SDL keeps errors per thread
         else if (job.scan_opacity)

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/raster_disk_cache.h"
 #include "engine/backend/sdl/sdl_handles.h"
 
 namespace engine {
@@ -36,7 +37,8 @@ class RasterWorker {
         std::string error;
     };
 
-    RasterWorker();
+    // Pictures are made through `disk`, which must outlive the worker.
+    explicit RasterWorker(RasterDiskCache& disk);
     ~RasterWorker();
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
@@ -50,6 +52,7 @@ class RasterWorker {
     static int run(void* self);
     void work();
 
+    RasterDiskCache& disk_;
     SDL_mutex* mutex_ = nullptr;
     SDL_cond* wake_ = nullptr;
     SDL_Thread* thread_ = nullptr;

@@ -46,7 +46,8 @@ std::optional<std::string> SdlBackend::check_display() {
     SdlInput::set_hints();
     std::string reason;
     if (!SdlWindow::start_video(reason)) return no_display_line(reason);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Left running for the window that opens next: starting the video driver again would
+    // connect to the display again, some 20-40 ms of the time to the first frame.
     return std::nullopt;
 }
 
@@ -90,8 +91,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
     // triangle by triangle whatever the texture, and copies pictures more exactly from a
     // texture of their own, so it keeps one per picture.
     const bool software = self->window_->software_rendering();
-    self->sprites_ = std::make_unique<SvgTextureCache>(
-        renderer, o.content_root, log, SvgTextureCache::default_idle_budget_bytes, true, !software);
+    self->sprites_ = std::make_unique<SvgTextureCache>(renderer, o.content_root, log,
+                                                       SvgTextureCache::default_idle_budget_bytes,
+                                                       true, !software, o.raster_cache_folder);
     self->sprites_->set_waits_for_pictures(o.repeatable);
     self->texts_ = std::make_unique<TextRenderer>(
         renderer, o.content_root / "fonts" / "Andika-Regular.ttf", log);
@@ -277,6 +279,9 @@ int SdlBackend::last_frame_draw_calls() const {
 }
 int SdlBackend::sprite_rasterisation_count() const {
     return sprites_->rasterisation_count();
+}
+int SdlBackend::sprite_rasters_read_from_disk() const {
+    return sprites_->rasters_read_from_disk();
 }
 std::size_t SdlBackend::sprite_texture_bytes() const {
     return sprites_->texture_bytes();

@@ -31,15 +31,16 @@ float step_scale(int step) {
 
 SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root,
                                  LogFunction log, std::size_t idle_budget_bytes, bool worker,
-                                 bool shared_pages)
+                                 bool shared_pages, std::filesystem::path raster_folder)
     : renderer_(renderer),
       content_root_(std::move(content_root)),
       log_(std::move(log)),
       atlas_(renderer),
       shared_pages_(shared_pages),
-      idle_budget_bytes_(idle_budget_bytes) {
+      idle_budget_bytes_(idle_budget_bytes),
+      disk_(std::move(raster_folder)) {
     if (worker) {
-        worker_ = std::make_unique<RasterWorker>();
+        worker_ = std::make_unique<RasterWorker>(disk_);
         if (!worker_->available()) worker_.reset();
     }
 }
@@ -149,7 +150,7 @@ SvgTextureCache::Raster* SvgTextureCache::add_raster(const std::string& path, En
 SvgTextureCache::Raster* SvgTextureCache::rasterise(const std::string& path, Entry& entry, int step,
                                                     bool scan_opacity) {
     SdlSurfacePtr surface =
-        rasterise_picture(entry.bytes, entry.is_svg, entry.is_svg ? raster_width(entry, step) : 0);
+        disk_.rasterise(entry.bytes, entry.is_svg, entry.is_svg ? raster_width(entry, step) : 0);
     if (!surface) {
         fail(path, std::string("cannot load the picture: ") + IMG_GetError());
         return nullptr;
@@ -209,7 +210,7 @@ int SvgTextureCache::step_for(Entry& entry, float pixel_width, float pixel_heigh
 bool SvgTextureCache::is_flat(Entry& entry) {
     if (!entry.is_svg) return false;
     if (entry.detail == Detail::unknown) {
-        SdlSurfacePtr probe = rasterise_picture(entry.bytes, true, flat_probe_width);
+        SdlSurfacePtr probe = disk_.rasterise(entry.bytes, true, flat_probe_width);
         entry.detail = probe && every_pixel_alike(*probe) ? Detail::flat : Detail::detailed;
     }
     return entry.detail == Detail::flat;

@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/raster_disk_cache.h"
 #include "engine/backend/sdl/raster_worker.h"
 #include "engine/backend/sdl/sdl_handles.h"
 #include "engine/backend/sdl/texture_atlas.h"
@@ -48,9 +49,10 @@ class SvgTextureCache {
     // yet (drawn from a raster of another size meanwhile, or not at all). Without one (or
     // without threads) both rasterise at once.
     // `shared_pages`: put small rasters on shared pages.
+    // `raster_folder`: where rasters that take long to make are kept between runs (none: empty).
     SvgTextureCache(SDL_Renderer* renderer, std::filesystem::path content_root, LogFunction log,
                     std::size_t idle_budget_bytes = default_idle_budget_bytes, bool worker = false,
-                    bool shared_pages = false);
+                    bool shared_pages = false, std::filesystem::path raster_folder = {});
     ~SvgTextureCache();
     SvgTextureCache(const SvgTextureCache&) = delete;
     SvgTextureCache& operator=(const SvgTextureCache&) = delete;
@@ -78,6 +80,7 @@ class SvgTextureCache {
     std::size_t texture_bytes() const;  // pages whole, and the textures of their own
     int page_count() const { return atlas_.page_count(); }
     int rasterisation_count() const { return rasterisations_; }
+    int rasters_read_from_disk() const { return disk_.reads(); }
 
   private:
     struct Raster {
@@ -138,6 +141,7 @@ class SvgTextureCache {
     std::unordered_map<const Sprite*, Entry*> by_sprite_;
     std::unordered_set<std::string> failed_paths_;
     std::size_t idle_budget_bytes_;
+    RasterDiskCache disk_;  // before the worker, which makes pictures through it
     std::uint64_t frame_ = 0;
     std::size_t idle_bytes_ = 0;  // as of the last end_frame
     int rasterisations_ = 0;

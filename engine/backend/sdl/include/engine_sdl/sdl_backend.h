@@ -35,6 +35,8 @@ struct SdlBackendOptions {
     // rather than showing them whenever the worker is done, and a sound plays for its clip's
     // length counted in frames, not for as long as the mixer takes.
     bool repeatable = false;
+    // Where rasters that take long to make are kept between runs; empty: nowhere.
+    std::filesystem::path raster_cache_folder;
     // One line per problem: a missing picture, no sound device. Unset: lines go to stderr.
     std::function<void(const std::string&)> log;
 };
@@ -80,6 +82,7 @@ class SdlBackend final : public Backend {
     bool vsync_active() const;
     bool has_audio_device() const;
     int sprite_rasterisation_count() const;
+    int sprite_rasters_read_from_disk() const;  // of those rasterisations
     int sprite_page_count() const;
     int last_frame_draw_calls() const;  // of the last frame painted
     // Bytes of the sprite textures held now, and the most held at once at the end of a frame.
