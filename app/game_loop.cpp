@@ -257,6 +257,12 @@ void GameLoop::finish() {
                 static_cast<double>(sdl_->sprite_texture_bytes()) / 1048576.0,
                 sdl_->sprite_page_count(), sdl_->sprite_rasterisation_count(),
                 sdl_->sprite_rasters_read_from_disk(), sdl_->last_frame_draw_calls());
+        if (sdl_)
+            std::printf(
+                "; of the painted frames, changed (one rectangle round what changed): median "
+                "%.0f%%, p90 %.0f%%, mean %.0f%% of the screen",
+                100.0 * sdl_->changed_share_at(0.5), 100.0 * sdl_->changed_share_at(0.9),
+                100.0 * sdl_->mean_changed_share());
         std::printf("\n");
         if (options_.stats == ProgramOptions::Stats::frames) print_frame_trace();
     }

@@ -1,5 +1,9 @@
 #include "engine/backend/sdl/frame_memory.h"
 
+#include <algorithm>
+
+#include "engine/backend/sdl/frame_painter.h"
+
 namespace engine {
 namespace {
 
@@ -27,16 +31,60 @@ bool same_look(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
+bool FrameMemory::same_item(const DrawItem& now, const Item& before) const {
+    if (!same_look(now, before.item) || now.text.size() != before.text_size) return false;
+    return before.text_size == 0 ||
+           texts_.compare(before.text_offset, before.text_size, now.text) == 0;
+}
+
 bool FrameMemory::same_items(const std::vector<DrawItem>& now,
                              const std::vector<Item>& before) const {
     if (now.size() != before.size()) return false;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        const Item& old = before[i];
-        if (!same_look(now[i], old.item) || now[i].text.size() != old.text_size) return false;
-        if (old.text_size > 0 && texts_.compare(old.text_offset, old.text_size, now[i].text) != 0)
-            return false;
-    }
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (!same_item(now[i], before[i])) return false;
     return true;
+}
+
+float FrameMemory::changed_share(const DrawList& frame, int pixel_width, int pixel_height) const {
+    if (!valid_ || pixel_width != pixel_width_ || pixel_height != pixel_height_ ||
+        pixel_width <= 0 || pixel_height <= 0 || !(frame.screen_size == header_.screen_size) ||
+        !same_camera(frame.camera, header_.camera) || frame.world.size() != world_.size() ||
+        frame.overlay.size() != overlay_.size())
+        return 1;
+    float left = static_cast<float>(pixel_width), top = static_cast<float>(pixel_height);
+    float right = 0, bottom = 0;
+    auto take = [&](const DrawItem& item, const PixelMapping& mapping) {
+        for (const Vec2 corner : item.corners) {
+            const Vec2 p = mapping.apply(corner);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    };
+    auto compare = [&](const std::vector<DrawItem>& now, const std::vector<Item>& before,
+                       const PixelMapping& mapping) {
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (!same_item(now[i], before[i])) {
+                take(now[i], mapping);
+                take(before[i].item, mapping);
+            }
+    };
+    if (frame.camera)
+        compare(frame.world, world_,
+                PixelMapping::for_camera(*frame.camera, pixel_width, pixel_height));
+    const Vec2 layout =
+        frame.screen_size.x > 0 && frame.screen_size.y > 0
+            ? frame.screen_size
+            : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
+    compare(frame.overlay, overlay_, PixelMapping::for_overlay(layout, pixel_width, pixel_height));
+    left = std::max(left, 0.0f);
+    top = std::max(top, 0.0f);
+    right = std::min(right, static_cast<float>(pixel_width));
+    bottom = std::min(bottom, static_cast<float>(pixel_height));
+    if (right <= left || bottom <= top) return 0;
+    return (right - left) * (bottom - top) /
+           (static_cast<float>(pixel_width) * static_cast<float>(pixel_height));
 }
 
 bool FrameMemory::same_as_last(const DrawList& frame, int pixel_width, int pixel_height) const {

@@ -13,6 +13,11 @@ class FrameMemory {
     // True when `frame` draws exactly what the remembered frame drew.
     bool same_as_last(const DrawList& frame, int pixel_width, int pixel_height) const;
     void remember(const DrawList& frame, int pixel_width, int pixel_height);
+    // The share of the screen (0 to 1) inside one rectangle round everything `frame` draws
+    // differently from the remembered frame, the old places included: what a painter that
+    // repaints only the changes would repaint. 1 when the screen, the camera or the number
+    // of items changed.
+    float changed_share(const DrawList& frame, int pixel_width, int pixel_height) const;
     // The window's pixels were lost (uncovered, resized, renderer reset): paint the next one.
     void forget() { valid_ = false; }
 
@@ -23,6 +28,7 @@ class FrameMemory {
         std::size_t text_offset = 0;
         std::size_t text_size = 0;
     };
+    bool same_item(const DrawItem& now, const Item& before) const;
     bool same_items(const std::vector<DrawItem>& now, const std::vector<Item>& before) const;
 
     bool valid_ = false;

@@ -184,6 +184,10 @@ void SdlBackend::present(const DrawList& frame) {
         window_->wait_for_next_frame(false);
         return;
     }
+    // A frame painted again for pictures that arrived counts as changed all over.
+    const float changed =
+        pictures_arrived ? 1.0f : last_frame_->changed_share(frame, width, height);
+    ++changed_percent_counts_[static_cast<std::size_t>(std::lround(changed * 100))];
     painter_->paint(frame, width, height);
     if (options_.keep_frame_copy && width > 0 && height > 0) {
         std::string error;
@@ -279,6 +283,25 @@ int SdlBackend::last_frame_draw_calls() const {
 }
 int SdlBackend::sprite_rasterisation_count() const {
     return sprites_->rasterisation_count();
+}
+float SdlBackend::changed_share_at(double q) const {
+    long total = 0;
+    for (const long count : changed_percent_counts_) total += count;
+    long seen = 0;
+    for (std::size_t percent = 0; percent < changed_percent_counts_.size(); ++percent) {
+        seen += changed_percent_counts_[percent];
+        if (total > 0 && static_cast<double>(seen) >= q * static_cast<double>(total))
+            return static_cast<float>(percent) / 100.0f;
+    }
+    return 1;
+}
+float SdlBackend::mean_changed_share() const {
+    long total = 0, sum = 0;
+    for (std::size_t percent = 0; percent < changed_percent_counts_.size(); ++percent) {
+        total += changed_percent_counts_[percent];
+        sum += changed_percent_counts_[percent] * static_cast<long>(percent);
+    }
+    return total > 0 ? static_cast<float>(sum) / static_cast<float>(total) / 100.0f : 0.0f;
 }
 int SdlBackend::sprite_rasters_read_from_disk() const {
     return sprites_->rasters_read_from_disk();

@@ -6,6 +6,7 @@
 #error "Only the program includes the SDL backend; the game and the engine stay backend-free."
 #endif
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -91,6 +92,10 @@ class SdlBackend final : public Backend {
     // Frames shown so far, and how many of them repeated the one before and were not painted.
     long frames_presented() const { return frames_presented_; }
     long frames_repeated() const { return frames_repeated_; }
+    // Of the painted frames, the share of the screen inside one rectangle round what changed
+    // since the frame before (the whole screen after a switch): at quantile `q`, and on average.
+    float changed_share_at(double q) const;
+    float mean_changed_share() const;
     // Whether a press came since the last call: the whole-program bench asks after each frame
     // to time a press's way to the screen.
     bool take_press();
@@ -117,6 +122,7 @@ class SdlBackend final : public Backend {
     std::unique_ptr<FrameMemory> last_frame_;
     long frames_presented_ = 0;
     long frames_repeated_ = 0;
+    std::array<long, 101> changed_percent_counts_{};  // painted frames by changed share, in %
     std::uint64_t start_counter_ = 0;
     bool press_unreported_ = false;
     std::size_t peak_sprite_texture_bytes_ = 0;
