@@ -178,7 +178,18 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
             SDL_RenderFillRect(renderer_, &viewport);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
-        for (std::size_t i = 0; i < frame.world.size(); ++i)
+        std::size_t first = 0;
+        if (background_hides_viewport) {
+            // Nothing is under it to blend with: written, not blended, it costs a GPU one
+            // pass over the screen instead of a read and a write per pixel.
+            SDL_Texture* background = world_pictures_[0].texture;
+            SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+            paint_item(frame.world[0], *camera_mapping, viewport, world_pictures_[0]);
+            flush();
+            SDL_SetTextureBlendMode(background, SDL_BLENDMODE_BLEND);
+            first = 1;
+        }
+        for (std::size_t i = first; i < frame.world.size(); ++i)
             paint_item(frame.world[i], *camera_mapping, viewport, world_pictures_[i]);
     }
     for (std::size_t i = 0; i < frame.overlay.size(); ++i)
@@ -214,12 +225,16 @@ void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
         corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
 
     switch (item.kind) {
-        case DrawItem::Kind::sprite:
+        case DrawItem::Kind::sprite: {
             if (picture.texture == nullptr) return;
             set_clip(clip);
-            build_quad_mesh(quad_shape_of(item, corners), mesh_);
+            QuadShape shape = quad_shape_of(item, corners);
+            limit_to_shown_part(shape, picture.shown.u0, picture.shown.v0, picture.shown.u1,
+                                picture.shown.v1);
+            build_quad_mesh(shape, mesh_);
             submit(picture, item.color);
             break;
+        }
         case DrawItem::Kind::solid:
             set_clip(clip);
             build_quad_mesh(quad_shape_of(item, corners), mesh_);
@@ -264,7 +279,7 @@ void FramePainter::paint_text(const DrawItem& item, const std::array<Vec2, 4>& c
     shape.corners = {origin, origin + x_axis * width, origin + x_axis * width + y_axis * height,
                      origin + y_axis * height};
     build_quad_mesh(shape, mesh_);
-    submit({text.texture}, item.color);
+    submit(whole_texture(text.texture), item.color);
 }
 
 void FramePainter::submit(const TextureRegion& picture, Color color) {

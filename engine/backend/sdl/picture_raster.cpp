@@ -60,6 +60,50 @@ std::vector<Uint32> argb_pixels_with_border(SDL_Surface& picture) {
     return out;
 }
 
+PictureFraction shown_part(SDL_Surface& surface) {
+    const Uint32 alpha_mask = surface.format->Amask;
+    if (alpha_mask == 0 || surface.format->BytesPerPixel != 4 || surface.w <= 0 || surface.h <= 0)
+        return {};
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return {};
+    const int width = surface.w, height = surface.h;
+    auto shows = [&](int x, int y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        return (row[x] & alpha_mask) != 0;
+    };
+    auto row_shows = [&](int y) {
+        for (int x = 0; x < width; ++x)
+            if (shows(x, y)) return true;
+        return false;
+    };
+    int top = 0, bottom = height - 1;
+    while (top < height && !row_shows(top)) ++top;
+    while (bottom > top && !row_shows(bottom)) --bottom;
+    // Columns are looked at only as far as the edges found so far: an opaque picture costs
+    // two pixels a row.
+    int left = width, right = -1;
+    for (int y = top; y <= bottom && top < height; ++y) {
+        for (int x = 0; x < left; ++x)
+            if (shows(x, y)) {
+                left = x;
+                break;
+            }
+        for (int x = width - 1; x > right; --x)
+            if (shows(x, y)) {
+                right = x;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    if (right < left) return {};
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    return {static_cast<float>(std::max(left - 1, 0)) / w,
+            static_cast<float>(std::max(top - 1, 0)) / h,
+            static_cast<float>(std::min(right + 2, width)) / w,
+            static_cast<float>(std::min(bottom + 2, height)) / h};
+}
+
 bool every_pixel_alike(SDL_Surface& surface) {
     if (surface.format->BytesPerPixel != 4 || surface.w <= 0 || surface.h <= 0) return false;
     std::optional<Uint32> first;  // read once the surface is locked

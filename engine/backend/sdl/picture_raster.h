@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/sdl_handles.h"
+#include "engine/backend/sdl/texture_atlas.h"
 
 namespace engine {
 
@@ -21,6 +22,11 @@ bool every_pixel_opaque(SDL_Surface& surface);
 // The picture's pixels as ARGB8888, row by row, with its edge pixels repeated once all round
 // ((w + 2) x (h + 2) pixels); empty when the surface cannot be converted.
 std::vector<Uint32> argb_pixels_with_border(SDL_Surface& picture);
+
+// The rectangle round every pixel that is not fully see-through, grown by a pixel all round
+// (smooth scaling fades a picture's edge into its neighbours), as fractions of the picture;
+// the whole picture when it has no alpha or nothing shows.
+PictureFraction shown_part(SDL_Surface& surface);
 
 // Whether every pixel has the same colour and alpha.
 bool every_pixel_alike(SDL_Surface& surface);

@@ -87,11 +87,20 @@ QuadShape quad_shape_of(const DrawItem& item, const std::array<Vec2, 4>& corners
     return shape;
 }
 
+void limit_to_shown_part(QuadShape& shape, float u0, float v0, float u1, float v1) {
+    shape.shown_s0 = shape.flip_x ? 1 - u1 : u0;
+    shape.shown_s1 = shape.flip_x ? 1 - u0 : u1;
+    shape.shown_t0 = shape.flip_y ? v0 : 1 - v1;
+    shape.shown_t1 = shape.flip_y ? v1 : 1 - v0;
+}
+
 void build_quad_mesh(const QuadShape& shape, QuadMesh& mesh) {
     mesh.clear();
     const float amount = std::clamp(shape.fill_amount, 0.0f, 1.0f);
     if (shape.fill == FillMethod::none || amount >= 1.0f) {
-        add_rectangle(shape, 0, 1, 0, 1, mesh);
+        // Only the part with anything to show: see-through margins cost a GPU as much to
+        // blend as any other pixel.
+        add_rectangle(shape, shape.shown_s0, shape.shown_s1, shape.shown_t0, shape.shown_t1, mesh);
         return;
     }
     if (!(amount > 0.0f)) return;

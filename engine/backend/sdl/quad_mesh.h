@@ -33,9 +33,14 @@ struct QuadShape {
     float fill_amount = 1;
     int fill_origin = 0;
     bool fill_clockwise = true;
+    // The part of the unflipped picture that need be drawn, s from its left edge to its
+    // right, t from its bottom edge to its top (see limit_to_shown_part).
+    float shown_s0 = 0, shown_s1 = 1, shown_t0 = 0, shown_t1 = 1;
 };
 
 QuadShape quad_shape_of(const DrawItem& item, const std::array<Vec2, 4>& corners);
+// Limits the shape to `shown` (fractions of the picture as stored, v down), through its flips.
+void limit_to_shown_part(QuadShape& shape, float u0, float v0, float u1, float v1);
 
 // Replaces `mesh` with the triangles of the visible part; leaves it empty when nothing shows.
 void build_quad_mesh(const QuadShape& shape, QuadMesh& mesh);

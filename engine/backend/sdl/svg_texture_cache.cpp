@@ -122,7 +122,8 @@ int SvgTextureCache::raster_width(const Entry& entry, int step) {
 
 SvgTextureCache::Raster* SvgTextureCache::add_raster(const std::string& path, Entry& entry,
                                                      int step, SDL_Surface& surface, bool opaque) {
-    Raster raster{step, nullptr, {}, frame_, opaque, 0};
+    Raster raster{
+        step, nullptr, {}, frame_, opaque, 0, opaque ? PictureFraction{} : shown_part(surface)};
     if (shared_pages_ && TextureAtlas::takes(surface)) {
         raster.slot = atlas_.add(surface);
         if (!raster.slot) {

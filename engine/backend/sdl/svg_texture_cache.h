@@ -90,8 +90,11 @@ class SvgTextureCache {
         std::uint64_t last_used_frame;
         bool opaque;
         std::size_t bytes;
+        PictureFraction shown;
         TextureRegion region() const {
-            return own_texture ? TextureRegion{own_texture.get()} : slot.region();
+            TextureRegion region = own_texture ? whole_texture(own_texture.get()) : slot.region();
+            region.shown = shown;
+            return region;
         }
     };
     enum class Detail : unsigned char { unknown, flat, detailed };

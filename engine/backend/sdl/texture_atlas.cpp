@@ -26,8 +26,12 @@ TextureRegion AtlasSlot::region() const {
     if (page_ == nullptr) return {};
     constexpr float side = TextureAtlas::page_side;
     // The picture sits one pixel in from its border on every side.
-    return {page_->texture.get(), (rect_.x + 1) / side, (rect_.y + 1) / side,
-            (rect_.x + rect_.width - 1) / side, (rect_.y + rect_.height - 1) / side};
+    return {page_->texture.get(),
+            (rect_.x + 1) / side,
+            (rect_.y + 1) / side,
+            (rect_.x + rect_.width - 1) / side,
+            (rect_.y + rect_.height - 1) / side,
+            {}};
 }
 
 std::size_t AtlasSlot::bytes() const {

@@ -14,12 +14,27 @@
 
 namespace engine {
 
+// A rectangle of a picture in fractions of its width and height (v down).
+struct PictureFraction {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 // What a sprite is drawn from: a texture and the part of it that holds the picture, in
 // texture coordinates (0 to 1, v down).
 struct TextureRegion {
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // The part of the picture that has anything to show (its see-through margins left out),
+    // in fractions of the picture (0 to 1, v down): only that part need be drawn.
+    PictureFraction shown;
 };
+
+// A texture that holds one whole picture.
+inline TextureRegion whole_texture(SDL_Texture* texture) {
+    TextureRegion region;
+    region.texture = texture;
+    return region;
+}
 
 class TextureAtlas;
 
