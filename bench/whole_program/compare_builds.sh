@@ -35,7 +35,8 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
 # measure LABEL BUILD: one run, one line: label, first frame (ms), main-thread CPU per frame
-# (median and p99, ms), process CPU after the first frame (% of one core), peak RSS (MB).
+# (median and p99, ms), process CPU after the first frame (% of one core, and ms per frame:
+# the share alone hides a frame rate that fell short of 60 Hz), peak RSS (MB).
 measure() {
     # A fresh data folder each run starts cold; BENCH_KEEP_DATA=1 keeps one per build, so that
     # every run after its first reads the rasters the first kept (a second start).
@@ -48,19 +49,23 @@ measure() {
         return
     fi
     awk -v label="$1" '
-        /^frames/ { for (i = 1; i <= NF; i++) { if ($i == "median") med = $(i + 1); if ($i == "p99") p99 = $(i + 1)
+        /^frames [0-9]/ { frames = $2 + 0
+                    for (i = 1; i <= NF; i++) { if ($i == "median") med = $(i + 1); if ($i == "p99") p99 = $(i + 1)
                     if ($i == "after" && $(i + 1) ~ /^[0-9]/) first = $(i + 1) } }
-        /^after the first frame/ { for (i = 1; i <= NF; i++) if ($i == "cpu") cpu = $(i + 1) }
+        /^after the first frame/ { secs = $5 + 0; for (i = 1; i <= NF; i++) if ($i == "cpu") cpu = $(i + 1) }
         FILENAME ~ /time$/ && /Maximum resident/ { split($0, f, ": "); rss = f[2] / 1024 }
-        END { gsub("%", "", cpu); printf "%s first_ms %s median_ms %s p99_ms %s process_cpu_pct %s peak_mb %.1f\n", label, first, med, p99, cpu, rss }
+        END { gsub("%", "", cpu); per_frame = frames > 0 ? cpu / 100 * secs * 1000 / frames : 0
+              printf "%s first_ms %s median_ms %s p99_ms %s process_cpu_pct %s process_ms_per_frame %.2f peak_mb %.1f\n", label, first, med, p99, cpu, per_frame, rss }
     ' "$work/out" "$work/time"
 }
 
 peer() {
     CORES=$cores FRAMES=$frames sh -c "$PEER_RUN" | awk '
         { for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] == "first_frame_ms") first = kv[2]
-              if (kv[1] == "rss_kb") rss = kv[2] / 1024; if ($i == "PROCESS_CPU_PCT") cpu = $(i + 1) } }
-        END { printf "peer first_ms %s median_ms - p99_ms - process_cpu_pct %.1f peak_mb %.1f\n", first, cpu, rss }'
+              if (kv[1] == "rss_kb") rss = kv[2] / 1024; if ($i == "PROCESS_CPU_PCT") cpu = $(i + 1)
+              if ($i == "FRAMES") frames = $(i + 1); if ($i == "SECS") secs = $(i + 1) } }
+        END { per_frame = frames > 0 ? cpu / 100 * secs * 1000 / frames : 0
+              printf "peer first_ms %s median_ms - p99_ms - process_cpu_pct %.1f process_ms_per_frame %.2f peak_mb %.1f\n", first, cpu, per_frame, rss }'
 }
 
 echo "scene $scene, $frames frames, cores $cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -78,7 +83,7 @@ echo "== median [lowest - highest] over $pairs runs each"
 for label in A B peer; do
     grep "^$label " "$work/all" >/dev/null 2>&1 || continue
     line="$label"
-    for field in first_ms median_ms p99_ms process_cpu_pct peak_mb; do
+    for field in first_ms median_ms p99_ms process_cpu_pct process_ms_per_frame peak_mb; do
         line="$line $field $(grep "^$label " "$work/all" | awk -v f="$field" \
             '{ for (i = 1; i < NF; i++) if ($i == f && $(i + 1) != "-") print $(i + 1) }' | sort -g |
             awk '{ v[NR] = $1 } END { if (NR == 0) { print "-"; exit }
