@@ -247,7 +247,7 @@ void GameLoop::finish() {
             std::printf("after the first frame: %.1f s, process cpu %.1f%% of one core",
                         wall_ms / 1e3,
                         100.0 * (process_cpu_ms() - loop_process_cpu_start_) / wall_ms);
-        if (sdl_)
+        if (sdl_) {
             std::printf(
                 ", %ld of %ld frames repeated the one before (not painted); sprite "
                 "textures %.1f MB at most, %.1f MB at the end (%d shared pages), %d made (%d "
@@ -257,12 +257,12 @@ void GameLoop::finish() {
                 static_cast<double>(sdl_->sprite_texture_bytes()) / 1048576.0,
                 sdl_->sprite_page_count(), sdl_->sprite_rasterisation_count(),
                 sdl_->sprite_rasters_read_from_disk(), sdl_->last_frame_draw_calls());
-        if (sdl_)
             std::printf(
                 "; of the painted frames, changed (one rectangle round what changed): median "
                 "%.0f%%, p90 %.0f%%, mean %.0f%% of the screen",
                 100.0 * sdl_->changed_share_at(0.5), 100.0 * sdl_->changed_share_at(0.9),
                 100.0 * sdl_->mean_changed_share());
+        }
         std::printf("\n");
         if (options_.stats == ProgramOptions::Stats::frames) print_frame_trace();
     }
