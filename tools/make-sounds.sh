@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Regenerates every sound of the game from scratch into content/audio/<folder>/<name>.ogg.
 # Effects are synthesised with sox; spoken lines come from tools/voice_lines.tsv through
-# espeak-ng. Noise is generated in sox's repeatable mode, so a rerun gives the same sounds.
+# flite's voice "rms"; the music is composed and rendered by tools/make-music.py. Every clip
+# is set to a loudness of its kind (EBU R128, measured with ffmpeg): voices -16 LUFS, effects
+# -20 LUFS, music -24 LUFS, no peak above -1 dBFS. Noise is generated in sox's repeatable mode,
+# so a rerun gives the same sounds.
 #
-#   tools/make-sounds.sh                    # Ogg Vorbis, 22050 Hz mono
+#   tools/make-sounds.sh                    # Ogg Vorbis, 22050 Hz mono (music 44.1 kHz stereo)
 #   SOUND_FORMAT=wav tools/make-sounds.sh   # 16-bit WAV instead, for a sox built without Vorbis
-#   VOICE=en+f4 tools/make-sounds.sh        # another espeak-ng voice for the spoken lines
+#   VOICE=slt tools/make-sounds.sh          # another of flite's voices for the spoken lines
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,16 +17,25 @@ out_dir="$root/content/audio"
 table="$here/voice_lines.tsv"
 ext=${SOUND_FORMAT:-ogg}
 rate=22050
-voice=${VOICE:-en-us+f3}
-peak_db=-3
-longest_line=2.45   # seconds; a prompt longer than this loses a small child, so it is sped up
+voice=${VOICE:-rms}
+# A little slower than flite's own pace: unhurried for a small child.
+voice_stretch=1.1
+voice_lufs=-16
+effect_lufs=-20
+music_lufs=-24
+peak_db=-1
 
-for tool in sox espeak-ng; do
+packages="sox libsox-fmt-all flite espeak-ng ffmpeg fluidsynth fluid-soundfont-gm python3-mido python3-numpy"
+for tool in sox flite espeak-ng ffmpeg fluidsynth; do
   command -v "$tool" >/dev/null || {
-    echo "make-sounds: $tool is missing (apt-get install -y sox espeak-ng libsox-fmt-all)" >&2
+    echo "make-sounds: $tool is missing (apt-get install -y $packages)" >&2
     exit 1
   }
 done
+/usr/bin/python3 -c "import mido, numpy" 2>/dev/null || {
+  echo "make-sounds: python3-mido or python3-numpy is missing (apt-get install -y $packages)" >&2
+  exit 1
+}
 case $ext in
   ogg) out_fmt=() ;;
   wav) out_fmt=(-b 16 -e signed-integer) ;;
@@ -63,11 +75,33 @@ mix() {
 # Plays the named intermediates one after another.
 chain() { local name=$1; shift; local inputs=() p; for p in "$@"; do inputs+=("$(t "$p")"); done; s "${inputs[@]}" "$(t "$name")"; }
 
-# Writes an intermediate as a game sound, peak at $peak_db.
+# Integrated loudness (LUFS) and true peak (dBFS) of a file, one line. A clip shorter than
+# the meter's gating needs is measured played over and over for three seconds, which has the
+# loudness of the clip itself.
+loudness() {
+  local times
+  times=$(awk -v d="$(soxi -D "$1")" 'BEGIN { print int(3 / d) }')
+  sox -V1 "$1" -t wav -e floating-point - repeat "$times" |
+    ffmpeg -nostats -hide_banner -i - -af ebur128=peak=true -f null - 2>&1 |
+    awk '$1 == "I:" { i = $2 } $1 == "Peak:" { p = $2 } END { print i, p }'
+}
+
+# The gain (dB) that brings a file to a loudness target, less where its peak would pass
+# $peak_db.
+gain_to() {
+  local target=$1 file=$2 lufs peak
+  read -r lufs peak <<<"$(loudness "$file")"
+  awk -v t="$target" -v l="$lufs" -v p="$peak" -v m=$peak_db \
+    'BEGIN { g = t - l; if (p + g > m) g = m - p; printf "%.2f", g }'
+}
+
+# Writes an intermediate as a game sound at a loudness target (effects' unless given).
+# publish NAME DEST [LUFS]
 publish() {
-  local name=$1 dest=$2
+  local name=$1 dest=$2 target=${3:-$effect_lufs}
   mkdir -p "$out_dir/$(dirname "$dest")"
-  s "$(t "$name")" -r $rate -c 1 "${out_fmt[@]}" "$out_dir/$dest.$ext" norm $peak_db
+  s "$(t "$name")" -r $rate -c 1 "$(t "$name.mono")"
+  s "$(t "$name.mono")" "${out_fmt[@]}" "$out_dir/$dest.$ext" gain "$(gain_to "$target" "$(t "$name.mono")")"
 }
 
 # A bell-like note: fundamental plus two soft overtones. sox's logarithmic fade falls
@@ -215,38 +249,17 @@ publish whoosh.air shelf/whoosh
 gen tap synth 0.1 sine 2400:1600 fade l 0.001 0.1 0.098
 publish tap ui/tap
 
-# Title music: a slow, soft tune over a plucked bass, eight seconds that loop.
-arp music.tune pluck 0.5 0.9 3 7 10 7 12 10 7 5 3 7 10 15 12 10 7 3
-arp music.bass pluck 1.0 1.6 -21 -16 -14 -16 -21 -16 -14 -9
-mix music.raw music.tune music.bass
-sox -R -V1 "$(t music.raw)" "$(t music)" trim 0 8.0 lowpass 2500 fade q 0.02 8.0 0.3
-publish music title/music
-
-# One quiet loop for each area of the store, eight seconds each like the title's, so that
-# every scene has music under it and none sounds like another.
-# loop NAME DEST TYPE STEP NOTE_LENGTH BASS_STEP "TUNE NOTES" "BASS NOTES"
-loop() {
-  local name=$1 dest=$2 kind=$3 step=$4 len=$5 bstep=$6 tune=$7 bass=$8
-  # shellcheck disable=SC2086  # the note lists are meant to split
-  arp "$name.tune" "$kind" "$step" "$len" $tune
-  # shellcheck disable=SC2086
-  arp "$name.bass" pluck "$bstep" 1.4 $bass
-  mix "$name.raw" "$name.tune" "$name.bass"
-  sox -R -V1 "$(t "$name.raw")" "$(t "$name")" trim 0 8.0 lowpass 2400 fade q 0.02 8.0 0.3
-  publish "$name" "$dest"
+# Music: a composed piece for each area, rendered with real instrument samples, kept at
+# 44.1 kHz stereo. Vorbis at quality 2 keeps the instruments clean at about 90 kbit/s.
+/usr/bin/python3 "$here/make-music.py" "$work/music"
+publish_music() {
+  local src=$work/music/$1.wav dest=$out_dir/$2.$ext quality=()
+  [[ $ext == ogg ]] && quality=(-C 2)
+  mkdir -p "$(dirname "$dest")"
+  s "$src" "${out_fmt[@]}" "${quality[@]}" "$dest" gain "$(gain_to $music_lufs "$src")"
 }
-# The floor: a strolling, bouncy tune in a major key.
-loop mfloor music/floor pluck 0.25 0.5 0.5 "3 7 10 7 5 8 12 8 3 7 10 15 14 10 7 5 3 7 10 7 5 8 12 8 10 7 5 3 -2 3 5 7" \
-  "-21 -9 -16 -9 -14 -2 -16 -4 -21 -9 -16 -9 -14 -2 -11 -4"
-# The departments: light bells, a little quicker, for busy hands.
-loop mdept music/department bell 0.25 0.45 0.5 "15 19 22 19 17 20 24 20 15 19 22 27 26 22 19 17 15 22 19 15 17 24 20 17 22 19 17 15 10 15 17 19" \
-  "-21 -14 -16 -14 -19 -12 -16 -12 -21 -14 -16 -14 -19 -12 -14 -16"
-# The checkout: calm and even, like the till's steady beeps.
-loop mcheck music/checkout pluck 0.5 0.9 1.0 "8 12 15 12 10 13 17 13 8 12 15 20 19 15 12 10" \
-  "-16 -9 -11 -4 -16 -9 -11 -6"
-# The rewards: a bright fanfare-like rise that falls back to its start.
-loop mreward music/rewards bell 0.25 0.5 0.5 "10 14 17 22 17 14 10 14 12 15 19 24 19 15 12 15 10 14 17 22 26 22 17 14 12 15 19 15 12 10 5 10" \
-  "-14 -2 -9 -2 -12 0 -7 0 -14 -2 -9 -2 -12 0 -7 -2"
+publish_music title title/music
+for area in floor department checkout rewards; do publish_music "$area" "music/$area"; done
 
 # ---------------------------------------------------------------- checkout
 
@@ -282,31 +295,21 @@ publish cardin checkout/card_in
 
 # ---------------------------------------------------------------- voices
 
-# espeak-ng, trimmed of lead-in and tail, long pauses inside a line shortened, and a line
-# still over $longest_line made a little quicker without changing its pitch.
+# flite, trimmed of lead-in and tail, with long pauses inside a line shortened.
 speak() {
-  local name=$1 text=$2 pitch=${3:-60} speed=${4:-140} v=${5:-$voice}
-  espeak-ng -v "$v" -s "$speed" -p "$pitch" -w "$(t "$name.raw")" "$text"
-  s "$(t "$name.raw")" -r $rate "$(t "$name.trim")" \
-    silence -l 1 0.02 0.5% -1 0.2 0.5% reverse silence 1 0.02 0.5% reverse
-  local length
-  length=$(soxi -D "$(t "$name.trim")")
-  if awk -v l="$length" -v m="$longest_line" 'BEGIN { exit !(l > m) }'; then
-    s "$(t "$name.trim")" "$(t "$name")" \
-      tempo -s "$(awk -v l="$length" -v m="$longest_line" 'BEGIN { printf "%.3f", l / m }')"
-  else
-    cp "$(t "$name.trim")" "$(t "$name")"
-  fi
+  local name=$1 text=$2
+  flite -voice "$voice" --setf duration_stretch=$voice_stretch -t "$text" -o "$(t "$name.raw")"
   # a hair of fade at both ends so a clip never starts or stops on a click
-  s "$(t "$name")" "$(t "$name.f")" fade q 0.01 0 0.03
-  mv "$(t "$name.f")" "$(t "$name")"
+  s "$(t "$name.raw")" -r $rate "$(t "$name.trim")" \
+    silence -l 1 0.02 0.5% -1 0.3 0.5% reverse silence 1 0.02 0.5% reverse
+  s "$(t "$name.trim")" "$(t "$name")" fade q 0.01 0 0.03
 }
 
 while IFS=$'\t' read -r folder name text; do
   [[ -z $folder || $folder == \#* ]] && continue
   [[ -n $name && -n $text ]] || { echo "make-sounds: bad line in voice_lines.tsv: $folder" >&2; exit 1; }
   speak "v.$folder.$name" "$text"
-  publish "v.$folder.$name" "$folder/$name"
+  publish "v.$folder.$name" "$folder/$name" $voice_lufs
 done <"$table"
 
 # ---------------------------------------------------------------- kitchen
@@ -400,7 +403,7 @@ publish wspin.n reward/wheel_spin
 # The toy lands in the chart: a sparkle of bells under the spoken line.
 arp nt.run bell 0.05 0.4 46 41 43 38 39 34
 mix new_toy v.reward.new_toy@0.35 nt.run
-publish new_toy reward/new_toy
+publish new_toy reward/new_toy $voice_lufs
 
 # The kinds of sound the mix tells apart: every spoken line is a voice, the music is music,
 # everything else an effect.
@@ -416,4 +419,4 @@ publish new_toy reward/new_toy
 
 count=$(find "$out_dir" -name "*.$ext" | wc -l)
 size=$(du -sk "$out_dir" | cut -f1)
-echo "make-sounds: $count sounds ($ext, $rate Hz mono) in content/audio, ${size} KiB"
+echo "make-sounds: $count sounds ($ext, $rate Hz mono, music 44.1 kHz stereo) in content/audio, ${size} KiB"
