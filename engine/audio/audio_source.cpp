@@ -65,8 +65,9 @@ bool AudioSource::can_play() const {
 
 void AudioSource::start_now() {
     if (sound_) world().backend().stop_sound(sound_);
-    sound_ = world().backend().play_sound(
-        *clip, world().service<Audio>().mixed_volume(*clip, volume), loop);
+    Audio& audio = world().service<Audio>();
+    sound_ = world().backend().play_sound(*clip, audio.mixed_volume(*clip, volume), loop);
+    audio.started(*clip, sound_);
 }
 
 void AudioSource::play() {
@@ -111,10 +112,21 @@ void Audio::after_update() {
             s->pending_ = false;
             if (s->can_play()) s->start_now();
         }
+
+    Backend& backend = world().backend();
+    std::erase_if(voices_, [&](SoundId v) { return !backend.is_sound_playing(v); });
+    // Real time: a paused game still speaks, and the music must come back after it.
+    if (ducking_.update(!voices_.empty(), world().clock().unscaled_delta_time())) apply_mix();
 }
 
 SoundId Audio::play_one_shot(const AudioClip& clip, float volume) {
-    return world().backend().play_sound(clip, mixed_volume(clip, volume), false);
+    const SoundId sound = world().backend().play_sound(clip, mixed_volume(clip, volume), false);
+    started(clip, sound);
+    return sound;
+}
+
+void Audio::started(const AudioClip& clip, SoundId sound) {
+    if (sound && clip.category == AudioCategory::voice) voices_.push_back(sound);
 }
 
 void Audio::stop(SoundId sound) {
@@ -186,7 +198,8 @@ void Audio::set_sound_on(bool on) {
 float Audio::mixed_volume(const AudioClip& clip, float volume) const {
     const std::size_t i = index_of(clip.category);
     if (!sound_on_ || !on_[i]) return 0;
-    return clamp01(volume) * volumes_[i];
+    const float ducked = clip.category == AudioCategory::music ? ducking_.level() : 1;
+    return clamp01(volume) * volumes_[i] * ducked * headroom;
 }
 
 void Audio::apply_mix() {

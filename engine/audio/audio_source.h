@@ -16,10 +16,15 @@
 //
 //   audio.set_category_volume(engine::AudioCategory::music, 0.4f);  // playing music too
 //   audio.set_sound_on(false);                                       // everything silent
+//
+// Every kind is also played at `headroom`: the clips are made to one loudness each (speech
+// the loudest), and a voice, the music and an effect at their peaks together must still fit
+// under full scale. While a voice line plays, music sources duck (see MusicDucking).
 #include <array>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/music_ducking.h"
 #include "engine/backend/backend.h"
 #include "engine/core/component.h"
 #include "engine/core/service.h"
@@ -63,8 +68,9 @@ class Audio : public Service {
   public:
     explicit Audio(World& world) : Service(world) { load_mix(); }
     ServiceOrder order() const override { return ServiceOrder::audio; }
-    // Fires delayed plays whose game time has come.
+    // Fires delayed plays whose game time has come, and ducks the music under voices.
     void after_update() override;
+    static constexpr float headroom = 0.5f;  // -6 dB
 
     // A sound not tied to a source (it cannot be stopped by a source); 0 when nothing plays.
     SoundId play_one_shot(const AudioClip& clip, float volume = 1);
@@ -82,6 +88,8 @@ class Audio : public Service {
     void set_sound_on(bool on);
     // The volume the backend gets for a clip played at `volume`.
     float mixed_volume(const AudioClip& clip, float volume) const;
+    // 1, or less while a voice line plays: the share of their volume music sources get now.
+    float music_level() const { return ducking_.level(); }
 
     // Stored-settings keys of the mix.
     static std::string volume_key(AudioCategory category);
@@ -89,8 +97,13 @@ class Audio : public Service {
     static constexpr const char* sound_on_key = "audio_sound_on";
 
   private:
+    friend class AudioSource;
     void load_mix();
     void apply_mix();
+    // Remembers a sound that is a spoken line, to duck the music while it plays.
+    void started(const AudioClip& clip, SoundId sound);
+    MusicDucking ducking_;
+    std::vector<SoundId> voices_;  // voice sounds that may still play
     std::vector<Ref<AudioSource>> sources_;
     std::array<float, audio_category_count> volumes_{1, 1, 1};
     std::array<bool, audio_category_count> on_{true, true, true};

@@ -71,7 +71,10 @@ TEST(TitlePlay, AGrownUpPassesTheGateSetsTheMusicAndOpensThePrivacyPage) {
     engine::Object& music_down = *store.object("row_music").find_child("btn_down");
     store.tap(music_down);
     store.tap(music_down);
-    EXPECT_NEAR(h.backend().sound_volume(music.sound_id()), music.volume * 0.6f, 1e-4);
+    auto& audio = h->service<engine::Audio>();
+    EXPECT_NEAR(audio.category_volume(engine::AudioCategory::music), 0.6f, 1e-4);
+    EXPECT_NEAR(h.backend().sound_volume(music.sound_id()),
+                audio.mixed_volume(*music.clip, music.volume), 1e-4);
 
     store.tap("btn_privacy");
     EXPECT_TRUE(store.object("privacy").active_in_hierarchy());
@@ -94,8 +97,10 @@ TEST(TitlePlay, AGrownUpPassesTheGateSetsTheMusicAndOpensThePrivacyPage) {
     const engine::AudioSource* replayed =
         again.find("aud_music")->get_component<engine::AudioSource>();
     ASSERT_TRUE(replayed->is_playing());
-    EXPECT_NEAR(again.headless()->sound_volume(replayed->sound_id()), replayed->volume * 0.6f,
-                1e-4);
+    auto& restored = again.service<engine::Audio>();
+    EXPECT_NEAR(restored.category_volume(engine::AudioCategory::music), 0.6f, 1e-4);
+    EXPECT_NEAR(again.headless()->sound_volume(replayed->sound_id()),
+                restored.mixed_volume(*replayed->clip, replayed->volume), 1e-4);
 }
 
 }  // namespace

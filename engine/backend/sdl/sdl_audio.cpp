@@ -14,6 +14,9 @@ constexpr int channel_bits = 10;
 constexpr std::uint32_t channel_mask = (1u << channel_bits) - 1;
 constexpr std::uint32_t generation_mask = (1u << (32 - channel_bits)) - 1;
 
+// The music's channel: past every mixer channel there can be.
+constexpr int music_channel = SdlAudio::most_channels;
+
 int mixer_volume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -22,7 +25,7 @@ int mixer_volume(float volume) {
 
 SdlAudio::SdlAudio(std::filesystem::path content_root, LogFunction log)
     : content_root_(std::move(content_root)), log_(std::move(log)) {
-    static_assert(most_channels <= static_cast<int>(channel_mask));
+    static_assert(music_channel + 1 <= static_cast<int>(channel_mask));
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (log_) log_(std::string("audio: no device, running silent (") + SDL_GetError() + ")");
         return;
@@ -40,8 +43,11 @@ SdlAudio::SdlAudio(std::filesystem::path content_root, LogFunction log)
 SdlAudio::~SdlAudio() {
     if (open_) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         for (auto& [path, chunk] : chunks_)
             if (chunk != nullptr) Mix_FreeChunk(chunk);
+        for (auto& [path, music] : musics_)
+            if (music != nullptr) Mix_FreeMusic(music);
         Mix_CloseAudio();
     }
     if (subsystem_started_) {
@@ -72,8 +78,27 @@ Mix_Chunk* SdlAudio::chunk_for(const AudioClip& clip) {
     return chunk;
 }
 
+Mix_Music* SdlAudio::music_for(const AudioClip& clip) {
+    auto found = musics_.find(clip.path);
+    if (found != musics_.end()) return found->second;
+    Mix_Music* music = Mix_LoadMUS((content_root_ / clip.path).string().c_str());
+    if (music == nullptr && log_)
+        log_("audio: [" + clip.path + "] cannot load the music: " + Mix_GetError());
+    musics_.emplace(clip.path, music);
+    return music;
+}
+
+SdlAudio::SoundHandle SdlAudio::play_music(const AudioClip& clip, float volume, bool loop) {
+    Mix_Music* music = music_for(clip);
+    if (music == nullptr || Mix_PlayMusic(music, loop ? -1 : 1) != 0) return 0;
+    Mix_VolumeMusic(mixer_volume(volume));
+    music_generation_ = (music_generation_ + 1) & generation_mask;
+    return (music_generation_ << channel_bits) | static_cast<std::uint32_t>(music_channel + 1);
+}
+
 SdlAudio::SoundHandle SdlAudio::play(const AudioClip& clip, float volume, bool loop) {
     if (!open_) return 0;
+    if (clip.category == AudioCategory::music) return play_music(clip, volume, loop);
     Mix_Chunk* chunk = chunk_for(clip);
     if (chunk == nullptr) return 0;
 
@@ -95,18 +120,24 @@ SdlAudio::SoundHandle SdlAudio::play(const AudioClip& clip, float volume, bool l
 int SdlAudio::channel_of(SoundHandle sound) const {
     if (!open_ || sound == 0) return -1;
     const int channel = static_cast<int>(sound & channel_mask) - 1;
+    const std::uint32_t generation = sound >> channel_bits;
+    if (channel == music_channel) return music_generation_ == generation ? channel : -1;
     if (channel < 0 || channel >= channel_count()) return -1;
-    if (generations_[static_cast<std::size_t>(channel)] != sound >> channel_bits) return -1;
+    if (generations_[static_cast<std::size_t>(channel)] != generation) return -1;
     return channel;
 }
 
 void SdlAudio::stop(SoundHandle sound) {
     const int channel = channel_of(sound);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel == music_channel)
+        Mix_HaltMusic();
+    else if (channel >= 0)
+        Mix_HaltChannel(channel);
 }
 
 bool SdlAudio::is_playing(SoundHandle sound) const {
     const int channel = channel_of(sound);
+    if (channel == music_channel) return Mix_PlayingMusic() != 0;
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
@@ -121,7 +152,10 @@ void SdlAudio::pause_all(bool paused) {
 
 void SdlAudio::set_volume(SoundHandle sound, float volume) {
     const int channel = channel_of(sound);
-    if (channel >= 0) Mix_Volume(channel, mixer_volume(volume));
+    if (channel == music_channel)
+        Mix_VolumeMusic(mixer_volume(volume));
+    else if (channel >= 0)
+        Mix_Volume(channel, mixer_volume(volume));
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // Sound effects and voice lines through SDL_mixer. Each playing sound holds a mixer channel;
 // its id carries the channel's generation, so an id kept after its sound ended can never
-// stop or change a newer sound that reuses the channel.
+// stop or change a newer sound that reuses the channel. Music is streamed from its file
+// instead (a minute of it decoded whole would take megabytes and a pause at the scene's
+// start): one piece at a time, on a channel of its own, a new piece replacing the last.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -37,6 +39,8 @@ class SdlAudio {
 
   private:
     Mix_Chunk* chunk_for(const AudioClip& clip);
+    Mix_Music* music_for(const AudioClip& clip);
+    SoundHandle play_music(const AudioClip& clip, float volume, bool loop);
     int channel_of(SoundHandle sound) const;  // -1 when the sound is over or never was
     void log_once(const std::string& key, const std::string& line);
 
@@ -45,7 +49,9 @@ class SdlAudio {
     bool subsystem_started_ = false;
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: the file cannot be played
+    std::unordered_map<std::string, Mix_Music*> musics_;  // likewise
     std::vector<std::uint32_t> generations_;              // per channel
+    std::uint32_t music_generation_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 namespace {
 
 using engine::AudioCategory;
+// Every kind plays below full scale, so that all of them together fit.
+constexpr float headroom = engine::Audio::headroom;
 
 struct AudioMix : ::testing::Test {
     testing_support::ScratchContent content;
@@ -42,25 +44,25 @@ TEST_F(AudioMix, EachKindHasItsOwnVolumeAndSwitchAppliedAtOnce) {
     EXPECT_TRUE(h().logged("[audio/categories.txt] line 4"));
     h().step();
     for (auto* s : {&music, &voice, &effect}) s->play();
-    EXPECT_FLOAT_EQ(heard(music), 0.5f);
+    EXPECT_FLOAT_EQ(heard(music), 0.5f * headroom);
 
     auto& audio = h()->service<engine::Audio>();
     audio.set_category_volume(AudioCategory::music, 0.4f);
     audio.set_category_on(AudioCategory::voice, false);
-    EXPECT_FLOAT_EQ(heard(music), 0.2f);
+    EXPECT_FLOAT_EQ(heard(music), 0.2f * headroom);
     EXPECT_EQ(heard(voice), 0);
-    EXPECT_FLOAT_EQ(heard(effect), 1);
+    EXPECT_FLOAT_EQ(heard(effect), headroom);
 
     audio.set_sound_on(false);
     for (auto* s : {&music, &voice, &effect}) EXPECT_EQ(heard(*s), 0);
     audio.set_sound_on(true);
-    EXPECT_FLOAT_EQ(heard(music), 0.2f);
+    EXPECT_FLOAT_EQ(heard(music), 0.2f * headroom);
 
     // A source's own volume and a one-shot go through the same mix.
     music.set_volume(1);
-    EXPECT_FLOAT_EQ(heard(music), 0.4f);
+    EXPECT_FLOAT_EQ(heard(music), 0.4f * headroom);
     audio.play_one_shot(*music.clip, 0.5f);
-    EXPECT_FLOAT_EQ(h().backend().played().back().volume, 0.2f);
+    EXPECT_FLOAT_EQ(h().backend().played().back().volume, 0.2f * headroom);
     audio.set_category_volume(AudioCategory::effects, 7);
     EXPECT_FLOAT_EQ(audio.category_volume(AudioCategory::effects), 1) << "clamped to 0..1";
 }
@@ -86,7 +88,7 @@ TEST_F(AudioMix, ANewWorldStartsWithTheStoredMix) {
     s->clip = again.assets().clip("audio/title/music.ogg");
     again.tick(1.0f / 60);
     s->play();
-    EXPECT_FLOAT_EQ(again.headless()->played().back().volume, 0.6f);
+    EXPECT_FLOAT_EQ(again.headless()->played().back().volume, 0.6f * headroom);
 }
 
 }  // namespace

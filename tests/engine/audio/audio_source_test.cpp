@@ -47,7 +47,7 @@ TEST_F(AudioTest, DelayedPlayStartsAfterTheDelayInGameTime) {
     const auto& played = h.backend().played().back();
     EXPECT_NEAR(played.time - asked, 0.5, 1.5 / 60);
     EXPECT_TRUE(played.loop);
-    EXPECT_FLOAT_EQ(played.volume, 0.5f);
+    EXPECT_FLOAT_EQ(played.volume, 0.5f * engine::Audio::headroom);
     EXPECT_TRUE(source->is_playing());
     EXPECT_FALSE(source->is_pending());
     h.run_seconds(1);

@@ -59,13 +59,13 @@ TEST(OggLength, ReadsTheLastPageAndRefusesWhatIsNoVorbis) {
 }
 
 TEST(OggLength, MatchesTheSampleCountOfAGameClip) {
-    // Made by the sound script: 28173 samples at 22050 a second, one channel.
+    // Made by the sound script: 27438 samples at 22050 a second, one channel.
     std::ifstream file(std::string(MINIMART_CONTENT_DIR) + "/audio/drinks/help.ogg",
                        std::ios::binary);
     ASSERT_TRUE(file) << "the clip is part of the game's content";
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    EXPECT_NEAR(engine::ogg_vorbis_length_seconds(bytes.str()), 28173.0 / 22050.0, 1e-4);
+    EXPECT_NEAR(engine::ogg_vorbis_length_seconds(bytes.str()), 27438.0 / 22050.0, 1e-4);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST(ParentsCorner, VolumeStepsAreKeptShownAndHeardAtOnce) {
     }
     EXPECT_NEAR(corner.musicBar->fill_amount, 0.6f, 1e-5);
     EXPECT_NEAR(corner.voiceBar->fill_amount, 0.0f, 1e-5);
-    EXPECT_NEAR(t.store.harness().backend().sound_volume(music.sound_id()), source_volume * 0.6f,
-                1e-5)
+    EXPECT_NEAR(t.store.harness().backend().sound_volume(music.sound_id()),
+                audio.mixed_volume(*music.clip, source_volume), 1e-5)
         << "the playing music follows at once";
 
     corner.VolumeUp("voice");
