@@ -67,7 +67,7 @@ void AudioSource::start_now() {
     if (sound_) world().backend().stop_sound(sound_);
     Audio& audio = world().service<Audio>();
     sound_ = world().backend().play_sound(*clip, audio.mixed_volume(*clip, volume), loop);
-    audio.started(*clip, sound_);
+    audio.started(*clip, sound_, loop);
 }
 
 void AudioSource::play() {
@@ -114,19 +114,24 @@ void Audio::after_update() {
         }
 
     Backend& backend = world().backend();
-    std::erase_if(voices_, [&](SoundId v) { return !backend.is_sound_playing(v); });
+    std::erase_if(sounding_, [&](const Sounding& s) { return !backend.is_sound_playing(s.sound); });
+    const bool voice =
+        std::any_of(sounding_.begin(), sounding_.end(), [](const Sounding& s) { return s.voice; });
     // Real time: a paused game still speaks, and the music must come back after it.
-    if (ducking_.update(!voices_.empty(), world().clock().unscaled_delta_time())) apply_mix();
+    if (ducking_.update(voice, world().clock().unscaled_delta_time())) apply_mix();
 }
 
 SoundId Audio::play_one_shot(const AudioClip& clip, float volume) {
     const SoundId sound = world().backend().play_sound(clip, mixed_volume(clip, volume), false);
-    started(clip, sound);
+    started(clip, sound, false);
     return sound;
 }
 
-void Audio::started(const AudioClip& clip, SoundId sound) {
-    if (sound && clip.category == AudioCategory::voice) voices_.push_back(sound);
+void Audio::started(const AudioClip& clip, SoundId sound, bool loop) {
+    const bool voice = clip.category == AudioCategory::voice;
+    const bool lasting = clip.category == AudioCategory::effects && !loop &&
+                         clip.length_seconds >= lasting_effect_seconds;
+    if (sound && (voice || lasting)) sounding_.push_back({sound, voice});
 }
 
 void Audio::stop(SoundId sound) {

@@ -90,6 +90,11 @@ class Audio : public Service {
     float mixed_volume(const AudioClip& clip, float volume) const;
     // 1, or less while a voice line plays: the share of their volume music sources get now.
     float music_level() const { return ducking_.level(); }
+    // True while no voice line and no lasting effect sounds, as of the last frame: music,
+    // looping effects (ambience) and blips shorter than `lasting_effect_seconds` (taps,
+    // pulses) do not count, a wheel's turn or a printer's run does.
+    bool quiet() const { return sounding_.empty(); }
+    static constexpr float lasting_effect_seconds = 1;
 
     // Stored-settings keys of the mix.
     static std::string volume_key(AudioCategory category);
@@ -100,10 +105,14 @@ class Audio : public Service {
     friend class AudioSource;
     void load_mix();
     void apply_mix();
-    // Remembers a sound that is a spoken line, to duck the music while it plays.
-    void started(const AudioClip& clip, SoundId sound);
+    // Remembers a sound that is not music: voices duck the music while they play.
+    void started(const AudioClip& clip, SoundId sound, bool loop);
     MusicDucking ducking_;
-    std::vector<SoundId> voices_;  // voice sounds that may still play
+    struct Sounding {
+        SoundId sound;
+        bool voice;
+    };
+    std::vector<Sounding> sounding_;  // voices and effects that may still play
     std::vector<Ref<AudioSource>> sources_;
     std::array<float, audio_category_count> volumes_{1, 1, 1};
     std::array<bool, audio_category_count> on_{true, true, true};

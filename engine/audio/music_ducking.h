@@ -6,9 +6,9 @@ namespace engine {
 
 class MusicDucking {
   public:
-    static constexpr float ducked = 0.3f;           // about -10 dB under a voice
-    static constexpr float fall_seconds = 0.15f;    // from full to ducked
-    static constexpr float return_seconds = 0.8f;   // from ducked back to full
+    static constexpr float ducked = 0.3f;          // about -10 dB under a voice
+    static constexpr float fall_seconds = 0.15f;   // from full to ducked
+    static constexpr float return_seconds = 0.8f;  // from ducked back to full
 
     // Moves the level one frame of `seconds` toward where it belongs; true when it moved.
     bool update(bool voice_playing, float seconds);

@@ -6,6 +6,7 @@ cart, and after the party the exit loader takes the child back to the floor. Edi
 run it again."""
 import os
 from scene_objects import obj, sr, call, write_json, key as k
+from scene_objects import guidance
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 # The department list sits at a fixed place for this scene (scr_scrollMenu): the shop is
@@ -127,6 +128,7 @@ objects = [
     obj("loader_screen", template="templates/department/exit_loader.json"),
 ]
 
+objects.append(guidance(["/shelf/bases", "/shelf/creams", "/shelf/toppings", "/shelf/boxes"], quiet=["/loader_screen"]))
 write_json(os.path.join(ROOT, "scenes", "Level_Cake.json"), {"objects": objects})
 
 out_x, in_x = SHELF[0] + 9, SHELF[0]

@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_objects import sr, obj, call, key  # noqa: E402
 from scene_objects import sound as aud, controller as anim, department_camera as camera  # noqa: E402
 from scene_objects import write_content as write  # noqa: E402
+from scene_objects import guidance  # noqa: E402
 
 CA, DA = "art/candy/", "art/drinks/"
 CS, DS = "audio/candy/", "audio/drinks/"
@@ -181,6 +182,7 @@ def candy_scene():
     objects.append(closing("Candy cabin", CA + "candy_bag.svg", CS + "done.ogg",
                            [{"type": "Candy_P1_Animation"}], "candy_finish"))
     objects.append(obj("loader_screen", template="templates/department/exit_loader.json"))
+    objects.append(guidance(["/shopkeeper"], quiet=["/finish", "/loader_screen"]))
     write("scenes/Level_Candy.json", {"objects": objects})
 
 
@@ -321,6 +323,7 @@ def drinks_scene():
         {"type": "PopUpPanelAddTheList", "LevelName": "Beverages_Lvl"}]))
     objects.append(closing("Beverages_Lvl", DA + "drink_water.svg", DS + "done.ogg", [], "drinks_finish"))
     objects.append(obj("loader_screen", template="templates/department/exit_loader.json"))
+    objects.append(guidance(["/sounds/aud_help"], quiet=["/finish", "/loader_screen"], praise="/sounds/aud_great"))
     write("scenes/Level_Beverages.json", {"objects": objects})
 
 

@@ -2,6 +2,7 @@
 (content/anim/checkout_*.json). Edit the layout here and run it again."""
 from scene_objects import track, state, replay, CONFETTI_COLOURS, music, sound, anim, sr, text
 from scene_objects import write_content as write
+from scene_objects import guidance
 A = "art/checkout/"
 S = "audio/checkout/"
 
@@ -296,4 +297,7 @@ objects.append(obj("loader_screen", template="templates/loader_screen.json",
                    comment="The way on to the prize wheel; the last button's wait shows it.",
                    set={"LoadingScriptController": {"flag": 0, "chl": 13}}))
 
+M = "/SomethingToAn/card_machine"
+objects.append(guidance(["/voice_scan", "/SomethingToAn/voice_card", M + "/voice_keys", M + "/voice_ok", M + "/cupen"],
+                        quiet=["/loader_screen"]))
 write("scenes/Level_Billing.json", {"objects": objects})

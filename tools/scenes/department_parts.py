@@ -3,7 +3,7 @@ the camera, the department list boards, the picking pieces, the party and the ex
 A department scene names them with "template" and adds only what is its own; see
 content/README.md, "Department scenes". Edit the parts here and run it again."""
 import json, os
-from scene_objects import obj, sr, music, CONFETTI_COLOURS
+from scene_objects import obj, sr, music, guidance, CONFETTI_COLOURS
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 OUT = os.path.join(ROOT, "templates", "department")
 
@@ -92,6 +92,7 @@ write("picking", obj("picking", comment="What a department that asks for goods o
     sound("aud_blink", "audio/shelf/blink.ogg"),
     obj("aud_find", comment="Tells the child what to do as the department opens.",
         comps=[{"type": "AudioSource", "clip": "audio/shelf/find.ogg", "play_on_awake": True}]),
+    guidance(["/picking/aud_find"]),
 ]))
 
 # --- the party ----------------------------------------------------------------------------
@@ -104,6 +105,7 @@ write("party", obj("party", comment="The party when the department's goods are i
     sound("aud_chear", "audio/shelf/cheer.ogg"),
     confetti("partyR", 5.5, 110),
     confetti("partyL", -5.5, 70),
+    guidance(praise="/party/aud_wellDone"),
 ]))
 
 # --- the way back ---------------------------------------------------------------------------

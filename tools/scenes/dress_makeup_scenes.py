@@ -4,6 +4,7 @@ content/anim/makeup_*.json). The department list and the exit loader follow the 
 frame. Edit here and run again."""
 import json, os
 from scene_objects import CONFETTI_COLOURS, sr, obj, call, key, department_camera, write_content
+from scene_objects import guidance
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 # The dress package is drawn this many times larger so that the cart, which shows it at 0.13,
@@ -159,6 +160,7 @@ def dress_scene():
     objects.append(obj("dress_ctrl", comps=[
         {"type": "scr_dress_ctrl", "loader": "/loader_screen", "dragSound": "/dragSound", "LevelName": "cabin"}]))
     objects.append(exit_loader())
+    objects.append(guidance(["/aud_find"], quiet=["/loader_screen"]))
     write_content("scenes/Level_Dress.json", {"objects": objects})
 
 
@@ -423,6 +425,9 @@ def makeup_scene():
         {"type": "GameCtrlCos",
          "Bevco_1": ["/wall_1", "/wall_plain", "/mirror_1"], "Bevco_2": ["/wall_2", "/wall_plain", "/mirror_2"],
          "Bevco_3": ["/wall_3", "/wall_plain", "/mirror_3"], "Bevco_4": ["/wall_4", "/wall_plain", "/mirror_4"]}]))
+    objects.append(guidance(["/aud_intro"] + [f"/tools/tool_{t}" for t in ("lipstick", "blush", "mascara")],
+                            quiet=["/finish/loader_screen"], praise="/Great",
+                            pool=["audio/makeup/great.ogg", "audio/praise/super.ogg", "audio/praise/great_job.ogg"]))
     write_content("scenes/Cosmetics_.json", {"objects": objects})
 
 

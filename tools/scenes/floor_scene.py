@@ -2,6 +2,7 @@
 animator controllers (content/anim/floor_*.json). Edit the layout here and run it again."""
 import json, os, sys
 from scene_objects import obj, sr, music, anchored as rect, ui_picture
+from scene_objects import guidance
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 G = -3.5  # ground line
 
@@ -321,6 +322,8 @@ objects.append(obj("MenuCanvas", comps=[{"type": "Canvas", "reference_resolution
                            scroll_tab("btn_scrollDown", "art/ui/scroll_down.svg", "btn_scrollDown", False),
                        ])]))
 objects.extend(loaders)
+objects.append(obj("aud_find_shop", comps=[{"type": "AudioSource", "clip": "audio/floor/find_shop.ogg"}]))
+objects.append(guidance(["/Front_Player", "/aud_find_shop", "/bill cabin"], quiet=["/" + l["name"] for l in loaders]))
 
 with open(f"{ROOT}/scenes/Cart_Selection+MainLevel.json", "w") as f:
     json.dump({"objects": objects}, f, indent=1)

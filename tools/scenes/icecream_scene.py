@@ -5,6 +5,7 @@ and brings the next row. After the topping the ice cream is packed, the party pl
 exit loader takes the child back to the floor. Edit here and run it again."""
 import os
 from scene_objects import obj, sr, call, write_json, anchored as rect, key as k
+from scene_objects import guidance
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 # The department list sits at a fixed place for this scene (scr_scrollMenu): the parlour is
@@ -137,6 +138,7 @@ objects = [
     obj("loader_screen", template="templates/department/exit_loader.json"),
 ]
 
+objects.append(guidance([f"/options/{r}_row" for r in ("base", "flavour", "syrup", "topping")], quiet=["/loader_screen"]))
 write_json(os.path.join(ROOT, "scenes", "Level_IceCream.json"), {"objects": objects})
 
 hide_layers = [{"time": 1.4, "operation": "setObjAcive", "argument": i} for i in range(len(STEP_PICTURES))]

@@ -4,6 +4,7 @@ here and run it again."""
 import os
 from scene_objects import CONFETTI_COLOURS, TAP_WOBBLE, TAP_WOBBLE_CONTROLLER, sound, sr, obj, call, alpha_key, ui_picture
 from scene_objects import controller as anim, anchored as rect, write_content as write, tap_wobble
+from scene_objects import guidance
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 A = "art/kitchen/"
@@ -378,5 +379,6 @@ else:
 objects.append(obj("kitchen_list", comps=[{"type": "KitchenDepartmentList", "LevelName": "food_cabin",
                                            "Content": "/list_board/list_view/Content"}]))
 
+objects.append(guidance(["/aud_choose", "/aud_CHOOSE_IN_ORDER"], quiet=["/loader_screen"]))
 write("scenes/Level_Food.json", {"objects": objects})
 print("kitchen: wrote scenes/Level_Food.json and anim/kitchen_*.json")

@@ -7,6 +7,7 @@ to 8) and a display basket per kind. Stage two: the bill machine with its six sl
 eight buttons, the printer, the eight bill stickers, the hand hint, the bags and the cart."""
 from scene_objects import obj, sr, call, controller
 from scene_objects import sound as aud, write_content as write, alpha_key as alpha
+from scene_objects import guidance
 
 A = "art/market/"
 S = "audio/market/"
@@ -266,5 +267,6 @@ for name, clip in [("AudioSFXVegDrag", S + "drop.ogg"), ("aud_wrong", None), ("a
 # every basket refills the stand its vegetable came from: the refiller is the stand's own
 for b in baskets:
     b["components"][0].pop("clone")
+objects.append(guidance(["/stage_stands/aud_intro", "/stage_machine/aud_press"], quiet=["/loader_screen"]))
 write("scenes/Level_Veg.json", {"objects": objects})
 print("market: wrote scenes/Level_Veg.json and anim/market_*.json")

@@ -6,6 +6,7 @@ import math, os
 from scene_objects import (obj, sr, sound, call, tap, button, anim, rect, image, text, track, state,
                            replay, music, tap_wobble, CONFETTI_COLOURS, TAP_WOBBLE, TAP_WOBBLE_CONTROLLER)
 from scene_objects import write_content as write
+from scene_objects import guidance
 
 A = "art/rewards/"
 S = "audio/reward/"
@@ -204,6 +205,7 @@ wheel_objects.append(obj("pnl_respin", active=False, comment="Asks before anothe
             obj("btn_spin", comps=[rect((170, -40), (220, 220)), image(A + "turn_button.svg"),
                                    button(call("/aud_tap", "AudioSource", "play"), call("/wheel_ctrl", "WheelRespinAsk", "spinAgain"))]),
         ])]))
+wheel_objects.append(guidance(["/voice_card", "/wheel_ui/Turn Gacha Button/voice_spin", "/Toy/voice_won", "/pnl_respin"]))
 write("scenes/reward.json", {"objects": wheel_objects})
 
 
@@ -300,4 +302,5 @@ collection = [
                                 button(call("/aud_tap", "AudioSource", "play"), call("/self_ads", "selfAds", "btn_close"))]),
     ], "Hidden while no link is set."),
 ]
+collection.append(guidance(["/voice_toys", "/pnl_SpinAgain", "/RateBox"]))
 write("scenes/Reward_Collection.json", {"objects": collection})

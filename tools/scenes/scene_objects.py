@@ -163,3 +163,18 @@ def music(clip, comment):
     """A scene's quiet music loop, started as the scene opens."""
     return obj("aud_music", comment=comment,
                comps=[{"type": "AudioSource", "clip": clip, "volume": 0.4, "loop": True, "play_on_awake": True}])
+
+
+PRAISE = [f"audio/praise/{n}.ogg" for n in ("well_done", "great_job", "you_did_it", "super", "fantastic")]
+
+
+def guidance(lines=(), quiet=(), praise=None, pool=PRAISE, say_first=False, idle=9):
+    """The scene's spoken guidance (SpokenGuidance): its instruction sources, the first said as
+    the scene opens when `say_first` (most scenes say it themselves), the last heard said again
+    when the child is idle, never while an object of `quiet` is active; the `praise` source
+    changes its clip among `pool` after each time it is heard."""
+    c = {"type": "SpokenGuidance", "lines": list(lines), "sayFirst": say_first, "idleSeconds": idle,
+         "quietWhile": list(quiet)}
+    if praise:
+        c.update(praise=praise, praisePool=list(pool))
+    return obj("guidance", comps=[c])

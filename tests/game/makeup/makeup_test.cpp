@@ -129,7 +129,10 @@ TEST(MakeupColours, ChoosingAnAreaPutsTheDollInHerPoseAndAFinishedStepTakesHerOu
         EXPECT_FALSE(s.component<engine::Animator>(part).get_bool("put")) << part;
     EXPECT_TRUE(s.object("done_cheeks").active_self());
     EXPECT_EQ(s.component<SceneChangeWait>("makeup_ctrl").count(), 1);
-    EXPECT_EQ(s.harness().times_played("audio/makeup/great.ogg"), 1);
+    int praised = 0;  // the praise takes its turn in a pool of lines
+    for (const char* line : {"makeup/great", "praise/super", "praise/great_job"})
+        praised += s.harness().times_played(std::string("audio/") + line + ".ogg");
+    EXPECT_EQ(praised, 1);
 }
 
 TEST(MakeupSteps, ThreeAreasEndTheDepartmentOnceWithOneGoodAndTheWayBack) {
