@@ -52,18 +52,24 @@ endif()
 
 # Sounds: the page carries its own lighter copy of every OGG clip, and the native game keeps
 # the originals. Spoken lines go to 16 kHz (the voice's band ends below 8 kHz, so nothing a
-# child must understand is cut); music and effects keep their rate for the bells' shine. Vorbis
-# quality 0 for both. Each clip goes to the package its scenes are in.
+# child must understand is cut); effects keep their rate for the bells' shine; both at Vorbis
+# quality 0. The music, a minute of it for each area, goes to one channel at 22050 Hz and
+# quality -1 (a phone's speaker plays one anyway): a fifth of its native size, so the title's
+# and the floor's pieces add little to the first package. Each clip goes to the package its
+# scenes are in.
 find_program(SOX sox)
 if(NOT SOX)
   message(WARNING "sox is missing: the page carries the sounds at their full size")
 endif()
 set(web_categories ${MINIMART_WEB_CONTENT}/audio/categories.txt)
 set(web_voice_lines)
+set(web_music_lines)
 if(EXISTS ${web_categories})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web_categories})
   file(STRINGS ${web_categories} web_voice_lines REGEX "^voice\t")
   list(TRANSFORM web_voice_lines REPLACE "^voice\t" "")
+  file(STRINGS ${web_categories} web_music_lines REGEX "^music\t")
+  list(TRANSFORM web_music_lines REPLACE "^music\t" "")
 endif()
 file(GLOB_RECURSE web_sound_sources CONFIGURE_DEPENDS ${MINIMART_WEB_CONTENT}/audio/*.ogg
      ${MINIMART_WEB_CONTENT}/audio/*.wav)
@@ -81,11 +87,13 @@ foreach(sound ${web_sound_sources})
   get_filename_component(staged_folder ${staged} DIRECTORY)
   set(make_copy ${CMAKE_COMMAND} -E copy ${sound} ${staged})
   if(SOX AND sound_path MATCHES "\\.ogg$")
-    set(rate)
+    set(shape -C 0)
     if(sound_path IN_LIST web_voice_lines)
-      set(rate -r 16000)
+      set(shape -C 0 -r 16000)
+    elseif(sound_path IN_LIST web_music_lines)
+      set(shape -C -1 -r 22050 -c 1)
     endif()
-    set(make_copy ${SOX} -V1 ${sound} -C 0 ${rate} ${staged})
+    set(make_copy ${SOX} -V1 ${sound} ${shape} ${staged})
   endif()
   add_custom_command(OUTPUT ${staged}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${staged_folder}
