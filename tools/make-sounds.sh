@@ -138,8 +138,8 @@ arp() {
   s "$(t "$name.quiet")" "$(t "$name")" norm -1
 }
 
-rm -rf "$out_dir"/{floor,loader,intro,title,shelf,toys,daily,ui,checkout,kitchen,icecream,cake,reward,dress,makeup,market}
-rm -rf "$out_dir"/music
+# Every folder of content/audio is made here: none keeps a clip whose line has gone.
+find "$out_dir" -mindepth 1 -maxdepth 1 -type d -exec rm -rf {} +
 
 # ---------------------------------------------------------------- effects
 

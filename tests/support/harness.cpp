@@ -100,4 +100,11 @@ int Harness::times_played(std::string_view clip) const {
     return n;
 }
 
+int Harness::times_praised() const {
+    int n = 0;
+    for (const auto& s : world_->headless()->played())
+        if (s.clip.rfind("audio/praise/", 0) == 0) ++n;
+    return n;
+}
+
 }  // namespace testing_support

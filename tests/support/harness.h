@@ -51,6 +51,9 @@ class Harness {
     bool logged(std::string_view fragment) const { return world_->log().contains(fragment); }
     // How many times a clip (content path, or any path ending with `clip`) has started.
     int times_played(std::string_view clip) const;
+    // How many times a line of the celebrations' praise pool (audio/praise/) has started: the
+    // lines take turns, so a test counts them all.
+    int times_praised() const;
 
     // A new empty folder under the temp folder, for content a test writes itself.
     static std::filesystem::path scratch_content_dir();

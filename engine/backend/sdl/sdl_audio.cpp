@@ -144,10 +144,13 @@ bool SdlAudio::is_playing(SoundHandle sound) const {
 void SdlAudio::pause_all(bool paused) {
     if (!open_) return;
     // A sound started while the others wait takes a free channel and plays.
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 void SdlAudio::set_volume(SoundHandle sound, float volume) {

@@ -135,8 +135,7 @@ TEST_F(MarketMachine, TheEndComesSixAndAHalfSecondsAfterTheSecondBagWithTheLoade
     };
     h().run_seconds(3.5f);
     EXPECT_EQ(h().times_played("audio/checkout/claps.ogg"), 1) << "the cheer at 3.4 s";
-    EXPECT_EQ(h().times_played("audio/shelf/well_done.ogg"), 1)
-        << "one well done at the end, not two";
+    EXPECT_EQ(h().times_praised(), 1) << "one well done at the end, not two";
     h().run_seconds(2.7f);
     EXPECT_FALSE(loader_out());
     EXPECT_NE(store.find("hand"), nullptr);

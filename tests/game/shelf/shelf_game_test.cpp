@@ -300,10 +300,7 @@ TEST(ShelfCompletion, BothRowsTickedPutBothGoodsInTheCartAndMarkTheDepartmentFin
                       r.name == std::string("img_") + d->level_name || r.name == "img_cabin")
                 << r.name;
         EXPECT_EQ(s.harness().times_played("audio/shelf/party.ogg"), 1);
-        int praised = 0;  // the praise takes its turn in a pool of lines
-        for (const char* line : {"well_done", "great_job", "you_did_it", "super", "fantastic"})
-            praised += s.harness().times_played(std::string("audio/praise/") + line + ".ogg");
-        EXPECT_EQ(praised, 1);
+        EXPECT_EQ(s.harness().times_praised(), 1);
         EXPECT_EQ(s.harness().times_played("audio/shelf/cheer.ogg"), 1);
         EXPECT_TRUE(s.object("partyR").get_component<engine::ParticleSystem>()->is_playing());
         EXPECT_TRUE(s.object("partyL").get_component<engine::ParticleSystem>()->is_playing());
