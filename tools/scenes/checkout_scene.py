@@ -298,6 +298,5 @@ objects.append(obj("loader_screen", template="templates/loader_screen.json",
                    set={"LoadingScriptController": {"flag": 0, "chl": 13}}))
 
 M = "/SomethingToAn/card_machine"
-objects.append(guidance(["/voice_scan", "/SomethingToAn/voice_card", M + "/voice_keys", M + "/voice_ok", M + "/cupen"],
-                        quiet=["/loader_screen"]))
+objects.append(guidance(["/voice_scan", "/SomethingToAn/voice_card", M + "/voice"], quiet=["/loader_screen"]))
 write("scenes/Level_Billing.json", {"objects": objects})
