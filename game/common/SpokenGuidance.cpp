@@ -75,9 +75,10 @@ void SpokenGuidance::update() {
     if (idle_ < idleSeconds || lines.empty()) return;
     idle_ = 0;
     // The line heard last, or where its object has gone (the step is over), the next that
-    // can still be said.
-    for (std::size_t i = static_cast<std::size_t>(current_); i < lines.size(); ++i) {
-        engine::AudioSource* line = lines[i].get();
+    // can still be said, going round to the first.
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        engine::AudioSource* line =
+            lines[(static_cast<std::size_t>(current_) + k) % lines.size()].get();
         if (line != nullptr && line->is_active_and_enabled()) return line->play();
     }
 }
