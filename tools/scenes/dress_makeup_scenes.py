@@ -280,6 +280,9 @@ def swatch(area, k, side):
 SIDE_PICTURES = {"cheeks": ("art/makeup/doll_cheek.svg", "art/makeup/doll_cheek.svg"),
                  "lashes": ("art/makeup/doll_lash_left.svg", "art/makeup/doll_lash_right.svg")}
 LIPS_ROW = [-0.85, 0.1, 1.05, 2.0]
+# The rows' height: on a 21:9 phone the view's bottom edge is at -4.29, and the swatches stay a
+# little above it.
+ROW_Y = -3.7
 LEFT_ROW = [-2.35, -1.4, -0.45, 0.5]
 RIGHT_ROW = [1.75, 2.7, 3.65, 4.6]
 
@@ -290,15 +293,15 @@ def palette(area, done_mark):
     for side, xs in rows:
         for k, x in enumerate(xs):
             s = swatch(area, k, side)
-            s["position"] = [CX + x, -4.0]
+            s["position"] = [CX + x, ROW_Y]
             kids.append(s)
         if area != "lips":
             picture = SIDE_PICTURES[area][0 if side == "L" else 1]
             colour = "#5a3a2a" if area == "lashes" else "#f46f8c"
-            kids.append(obj(f"side_{side}", [CX + sum(xs) / 4, -3.2], scale=0.7,
+            kids.append(obj(f"side_{side}", [CX + sum(xs) / 4, ROW_Y + 0.8], scale=0.7,
                             comps=[sr(picture, "Front", 2, material_color=colour)]))
     if area == "lips":
-        kids.append(obj("col_default", [CX + 3.3, -4.0], scale=0.62,
+        kids.append(obj("col_default", [CX + 3.3, ROW_Y], scale=0.62,
                         comps=[sr("art/makeup/swatch_default.svg", "Front", 2)]
                         + tap(call(MAKEUP, "Touchup_Mode", "Dflt_Color"),
                               call("/aud_colour", "AudioSource", "play"))))
