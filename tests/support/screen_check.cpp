@@ -93,12 +93,11 @@ struct Board {
 LayoutRules rules_for_scene(const std::string& scene) {
     LayoutRules rules;
     rules.world_scrolls = scene == "Cart_Selection+MainLevel";
-    rules.world_pages = scene == "Reward_Collection";
     rules.bars_wanted = scene == "test_screen";
     return rules;
 }
 
-LayoutReport check_layout(engine::World& world, LayoutRules rules) {
+LayoutReport check_layout(engine::World& world, const LayoutRules& rules) {
     LayoutReport report;
     const Vec2 screen = world.backend().screen_size();
     const float smallest = smallest_target_share * std::min(screen.x, screen.y);
@@ -161,12 +160,72 @@ LayoutReport check_layout(engine::World& world, LayoutRules rules) {
             boards.push_back({o, r});
         }
 
+    // A list board stands beside the play, not over it: no picture of the play (on the shelf
+    // and goods layers) reaches under it. A see-through one is a glow that fades out long
+    // before its box ends.
+    for (const Board& b : boards)
+        for (engine::Object* o : objects) {
+            const auto* sprite = o->get_component<engine::SpriteRenderer>();
+            if (sprite == nullptr || !sprite->enabled() || sprite->sprite == nullptr ||
+                sprite->tint().a < 1 || is_under(*o, *b.object))
+                continue;
+            const std::string& layer = sprite->sorting_layer();
+            if (layer != "Shelf" && layer != "Goods") continue;
+            const Rect r = on_screen(*camera, sprite->bounds());
+            if (overlaps(r, b.rect))
+                fault(*o, "lies under the list board " + describe(b.rect) + ": " + describe(r));
+        }
+
+    // An open panel's shade over the whole screen takes every tap outside the panel: what
+    // lies under it waits until the panel closes. A shade over part of the screen, or one
+    // with no button beside it to close its panel, is a fault.
+    auto covered_by_modal = [&](Vec2 at) {
+        const engine::Object* over = ui.hit_test(at);
+        if (over == nullptr || over->get_component_in_parent<engine::Button>() != nullptr ||
+            over->parent() == nullptr)
+            return false;
+        bool panel_has_button = false;
+        for (const auto* b : over->parent()->get_components_in_children<engine::Button>())
+            panel_has_button = panel_has_button || clickable(*b);
+        if (!panel_has_button) return false;
+        const auto* rect = over->get_component<engine::UiRect>();
+        const Rect r = rect ? rect->screen_rect() : Rect{};
+        return r.x <= slack && r.y <= slack && r.x + r.width >= screen.x - slack &&
+               r.y + r.height >= screen.y - slack;
+    };
+
+    // A collider target in the world: in view and large, nothing of the interface over its
+    // centre, a point query there finds what `reaches` accepts, and no list board over it.
+    // `needed`: the next move touches it, so it must be in view; other world targets wholly
+    // out of it wait there for their turn (the card machine before the goods are scanned, the
+    // toy chart's other pages, the floor further along).
+    auto check_in_world = [&](const engine::Object& o, const engine::Collider2D& collider,
+                              bool needed, auto reaches) {
+        const Rect box = collider.bounds();
+        const Rect r = on_screen(*camera, box);
+        if (!needed && outside(r, screen)) return;
+        if (covered_by_modal(middle(r))) return;
+        ++report.targets;
+        check_box(o, r, rules.world_scrolls && !needed);
+        const Vec2 centre = middle(r);
+        if (engine::Object* over = ui.hit_test(centre))
+            fault(o, "is covered at its centre by the interface " + path_of(*over));
+        engine::Collider2D* found = physics.overlap_point(middle(box));
+        if (found == nullptr || !reaches(found->object()))
+            fault(o, "is covered at its centre by " +
+                         (found ? path_of(found->object()) : std::string("nothing")));
+        for (const Board& b : boards)
+            if (!is_under(o, *b.object) && overlaps(r, b.rect))
+                fault(o, "lies under the list board " + describe(b.rect));
+    };
+
     for (engine::Object* o : objects) {
         if (const auto* button = o->get_component<engine::Button>(); button && clickable(*button)) {
             const auto* rect = o->get_component<engine::UiRect>();
             if (rect == nullptr) continue;
             const Rect r = rect->screen_rect();
             if (outside(r, screen)) continue;  // a panel parked off the screen until it is called
+            if (covered_by_modal(middle(r))) continue;
             ++report.targets;
             check_box(*o, r, false);
             engine::Object* hit = ui.hit_test(middle(r));
@@ -181,22 +240,16 @@ LayoutReport check_layout(engine::World& world, LayoutRules rules) {
         if (camera == nullptr || tap == nullptr || !tap->enabled() || collider == nullptr ||
             !collider->in_world())
             continue;
-        const Rect box = collider->bounds();
-        const Rect r = on_screen(*camera, box);
-        // further along the floor, or on another page
-        if ((rules.world_scrolls || rules.world_pages) && outside(r, screen)) continue;
-        ++report.targets;
-        check_box(*o, r, rules.world_scrolls);
-        const Vec2 centre = middle(r);
-        if (engine::Object* over = ui.hit_test(centre))
-            fault(*o, "is covered at its centre by the interface " + path_of(*over));
-        engine::Collider2D* found = physics.overlap_point(middle(box));
-        if (found == nullptr || tap_of(found->object()) != tap)
-            fault(*o, "is covered at its centre by " +
-                          (found ? path_of(found->object()) : std::string("nothing")));
-        for (const Board& b : boards)
-            if (!is_under(*o, *b.object) && overlaps(r, b.rect))
-                fault(*o, "lies under the list board " + describe(b.rect));
+        check_in_world(*o, *collider, false,
+                       [&](const engine::Object& found) { return tap_of(found) == tap; });
+    }
+    for (const engine::Object* o : rules.dragged_and_dropped) {
+        const auto* collider = o ? o->get_component<engine::Collider2D>() : nullptr;
+        if (camera == nullptr || collider == nullptr || !collider->in_world() ||
+            (o->get_component<engine::TapTrigger>() != nullptr))
+            continue;  // no piece of the world, or counted above
+        check_in_world(*o, *collider, true,
+                       [&](const engine::Object& found) { return is_under(found, *o); });
     }
     return report;
 }

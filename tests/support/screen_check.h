@@ -43,17 +43,17 @@ struct LayoutRules {
     // The world runs on beyond the view (the store floor, walked along): a world target cut
     // at the view's edge is reached by walking on, and the backdrop is one tile of many.
     bool world_scrolls = false;
-    // The world is shown a page at a time (the toy chart, turned by its page buttons): a world
-    // target wholly outside the view is on another page.
-    bool world_pages = false;
     // The scene's camera is meant to leave bars (the screen check scene).
     bool bars_wanted = false;
+    // Targets that take no tap of their own: a piece the child drags and the place it is
+    // dropped on (a vegetable, its basket). Each is checked as a tapped collider is.
+    std::vector<const engine::Object*> dragged_and_dropped;
 };
 
 // The rules for a scene of the build list, by its name.
 LayoutRules rules_for_scene(const std::string& scene);
 
 // Checks the world's active scene as it stands on the backend's screen.
-LayoutReport check_layout(engine::World& world, LayoutRules rules = {});
+LayoutReport check_layout(engine::World& world, const LayoutRules& rules = {});
 
 }  // namespace testing_support

@@ -92,7 +92,9 @@ objects = [
     {"name": "Main Camera", "template": "templates/department/camera.json", "position": [X0, 0, -10],
      "set": {"CameraScript_ScreenRatio_Height": {"BG_as_Camera_Refrence": "/parlour_bg"}}},
     obj("parlour_bg", [X0, 0], comps=[sr("art/icecream/parlour_bg.svg", "Background", 0)]),
-    obj("counter", [X0 - 0.6, -3.65], comps=[sr("art/icecream/counter.svg", "Shelf", 0)]),
+    # Half a unit right of the ice cream it holds: on a 4:3 screen its left rim stays clear of
+    # the list board.
+    obj("counter", [X0 - 0.15, -3.65], comps=[sr("art/icecream/counter.svg", "Shelf", 0)]),
     obj("BasePos", [X0 - 0.6, -0.35], comment="Where the ice cream stands; MovingItem brings it here."),
     obj("list_board", template="templates/department/list_board_0.json"),
     obj("star", [X0 - 0.6, 2.1], comps=[sr("art/fx/star.svg", "Effects", 5, color="#ffd84a"),

@@ -184,9 +184,11 @@ objects.append(obj("Main Camera", template="templates/department/camera.json",
 objects.append(obj("kitchen_bg", comps=[sr(A + "kitchen_bg.svg", "Background", 0)]))
 
 # the counter's props: five that every dish shows, three with a variant chosen by the dish
-PROPS = [("salt", (-3.0, -0.65)), ("knife_block", (-0.5, -0.55)), ("plant", (-1.3, -0.6)),
+# The props left of the dish start far enough right that the list board, on a 4:3 screen,
+# covers none of them.
+PROPS = [("salt", (-2.6, -0.65)), ("knife_block", (-0.1, -0.55)), ("plant", (-0.9, -0.6)),
          ("jar_cookies", (4.3, -0.55)), ("napkins", (5.2, -0.65))]
-VARIANTS = [("box6", [("ketchup", 0.8), ("mustard", 0.8)], (-2.2, -0.55)),
+VARIANTS = [("box6", [("ketchup", 0.8), ("mustard", 0.8)], (-1.8, -0.55)),
             ("box7", [("fries", 1), ("salad_bowl", 1), ("olive_jar", 1)], (3.4, -0.55)),
             ("box8", [("cup_juice", 1), ("cup_soda", 1)], (5.95, -0.6))]
 
