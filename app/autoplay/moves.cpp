@@ -14,6 +14,7 @@ std::optional<Move> MoveContext::tap(const engine::Object& object, float settle_
     Move m;
     m.from = m.to = *at;
     m.what = object.name();
+    m.touched = &object;
     m.settle_seconds = settle_seconds;
     return m;
 }
@@ -31,6 +32,7 @@ std::optional<Move> MoveContext::drag(const engine::Object& from, const engine::
     m->kind = Move::Kind::drag;
     m->to = *goal;
     m->what += " to " + to.name();
+    m->goal = &to;
     return m;
 }
 

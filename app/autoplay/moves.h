@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "game/department/department_table.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ struct Move {
     enum class Kind { tap, drag } kind = Kind::tap;
     engine::Vec2 from, to;
     std::string what;  // for the log: what was touched
+    // The object the finger goes down on and, for a drag, the one it lets go over: a layout
+    // check looks at what a move needs, pieces and drop places that take no tap included.
+    engine::Ref<const engine::Object> touched, goal;
     // Seconds of game time to leave the game before the next move (a scene change or an
     // animation the move starts).
     float settle_seconds = 0.5f;
