@@ -10,9 +10,10 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 A = "art/kitchen/"
 S = "audio/kitchen/"
 DISH = (1.2, -2.7)           # where the dish stands on the counter
-# Within x -3.1 to 6.2: a 4:3 screen shows x -6.7 to 6.7 and its list board takes the left
-# quarter. Low enough that the recipe panel, which slides in over the top, covers none.
-TRAYS = [(-2.0, 2.45), (0.35, 2.45), (2.7, 2.45), (5.05, 2.45), (-2.0, 0.7), (2.7, 0.7), (5.05, 0.7)]
+# Within x -3.15 to 6.2, the sausage's wide box included: a 4:3 screen shows x -6.7 to 6.7 and
+# its list board reaches x -3.2. Low enough that the recipe panel, which slides in over the
+# top, covers none.
+TRAYS = [(-1.9, 2.45), (0.35, 2.45), (2.7, 2.45), (5.05, 2.45), (-1.9, 0.7), (2.7, 0.7), (5.05, 0.7)]
 TRAY_SCALE = [0.48, 0.77]
 LAYER_STEP = 0.4            # height of one sandwich layer
 
