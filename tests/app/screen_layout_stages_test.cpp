@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ class Drive {
                         // Asked again: the checks ran frames.
                         move = strategy(context);
                     }
+                    if (move && !move->note.empty()) notes_.insert(move->note);
                     if (move && move->kind == Move::Kind::drag)
                         finger.drag(move->from, move->to, 8);
                     else if (move)
@@ -97,6 +99,8 @@ class Drive {
     const std::vector<DepartmentRow>& departments() const { return departments_; }
     const std::vector<Stage>& stages() const { return stages_; }
     const std::vector<std::string>& faults() const { return faults_; }
+    // The choices the player reported ("dish pizza"), each once.
+    const std::set<std::string>& notes() const { return notes_; }
 
   private:
     // The move the strategy would make now, without using up a choice.
@@ -173,6 +177,7 @@ class Drive {
     std::vector<DepartmentRow> departments_;
     std::vector<Stage> stages_;
     std::vector<std::string> faults_;
+    std::set<std::string> notes_;
 };
 
 // For the log: a row per stage, a column per screen, each cell the targets checked and,
@@ -226,6 +231,13 @@ TEST(ScreenLayoutStages, EveryStageOfEveryPlayedSceneOnEveryLandscapeScreen) {
         testing_support::put_on_the_list(*trip, department.level);
         visit(department.scene);
     }
+    // Each dish sets out trays of its own: the kitchen again until all three have been made.
+    const auto dishes = [&] {
+        return std::count_if(drive.notes().begin(), drive.notes().end(),
+                             [](const std::string& n) { return n.rfind("dish ", 0) == 0; });
+    };
+    for (int again = 0; again < 8 && dishes() < 3; ++again) visit("Level_Food");
+    EXPECT_EQ(dishes(), 3) << "the kitchen was not played with every dish";
     for (const char* scene : trip_end_scenes) visit(scene);
 
     std::printf("%s", table_of(drive.stages()).c_str());
