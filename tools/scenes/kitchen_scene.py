@@ -189,7 +189,8 @@ objects.append(obj("kitchen_bg", comps=[sr(A + "kitchen_bg.svg", "Background", 0
 # covers none of them.
 PROPS = [("salt", (-2.6, -0.65)), ("knife_block", (-0.1, -0.55)), ("plant", (-0.9, -0.6)),
          ("jar_cookies", (4.3, -0.55)), ("napkins", (5.2, -0.65))]
-VARIANTS = [("box6", [("ketchup", 0.8), ("mustard", 0.8)], (-1.8, -0.55)),
+# The bottles are slim: drawn a little larger than the rest, so that a tap finds them on a phone.
+VARIANTS = [("box6", [("ketchup", 0.9), ("mustard", 0.9)], (-1.8, -0.55)),
             ("box7", [("fries", 1), ("salad_bowl", 1), ("olive_jar", 1)], (3.4, -0.55)),
             ("box8", [("cup_juice", 1), ("cup_soda", 1)], (5.95, -0.6))]
 
