@@ -179,19 +179,28 @@ LayoutReport check_layout(engine::World& world, const LayoutRules& rules) {
     // An open panel's shade over the whole screen takes every tap outside the panel: what
     // lies under it waits until the panel closes. A shade over part of the screen, or one
     // with no button beside it to close its panel, is a fault.
-    auto covered_by_modal = [&](Vec2 at) {
-        const engine::Object* over = ui.hit_test(at);
-        if (over == nullptr || over->get_component_in_parent<engine::Button>() != nullptr ||
-            over->parent() == nullptr)
-            return false;
-        bool panel_has_button = false;
-        for (const auto* b : over->parent()->get_components_in_children<engine::Button>())
-            panel_has_button = panel_has_button || clickable(*b);
-        if (!panel_has_button) return false;
-        const auto* rect = over->get_component<engine::UiRect>();
-        const Rect r = rect ? rect->screen_rect() : Rect{};
-        return r.x <= slack && r.y <= slack && r.x + r.width >= screen.x - slack &&
-               r.y + r.height >= screen.y - slack;
+    std::vector<const engine::Object*> open_panels;
+    for (const engine::Object* o : objects) {
+        const auto* image = o->get_component<engine::Image>();
+        const auto* rect = o->get_component<engine::UiRect>();
+        if (image == nullptr || rect == nullptr || !image->enabled() || !image->raycast_target ||
+            o->get_component<engine::Button>() != nullptr || o->parent() == nullptr)
+            continue;
+        const Rect r = rect->screen_rect();
+        if (r.x > slack || r.y > slack || r.x + r.width < screen.x - slack ||
+            r.y + r.height < screen.y - slack)
+            continue;
+        for (const auto* b : o->parent()->get_components_in_children<engine::Button>())
+            if (clickable(*b)) {
+                open_panels.push_back(o->parent());
+                break;
+            }
+    }
+    auto out_of_play = [&](const engine::Object& o) {
+        if (open_panels.empty()) return false;
+        for (const engine::Object* panel : open_panels)
+            if (is_under(o, *panel)) return false;
+        return true;
     };
 
     // A collider target in the world: in view and large, nothing of the interface over its
@@ -203,8 +212,7 @@ LayoutReport check_layout(engine::World& world, const LayoutRules& rules) {
                               bool needed, auto reaches) {
         const Rect box = collider.bounds();
         const Rect r = on_screen(*camera, box);
-        if (!needed && outside(r, screen)) return;
-        if (covered_by_modal(middle(r))) return;
+        if (!needed && (outside(r, screen) || out_of_play(o))) return;
         ++report.targets;
         check_box(o, r, rules.world_scrolls && !needed);
         const Vec2 centre = middle(r);
@@ -225,7 +233,7 @@ LayoutReport check_layout(engine::World& world, const LayoutRules& rules) {
             if (rect == nullptr) continue;
             const Rect r = rect->screen_rect();
             if (outside(r, screen)) continue;  // a panel parked off the screen until it is called
-            if (covered_by_modal(middle(r))) continue;
+            if (out_of_play(*o)) continue;
             ++report.targets;
             check_box(*o, r, false);
             engine::Object* hit = ui.hit_test(middle(r));
