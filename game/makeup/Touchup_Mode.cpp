@@ -115,13 +115,26 @@ void Touchup_Mode::fn() {
     point_at_next();
 }
 
-void Touchup_Mode::point_at_next() {
+void Touchup_Mode::start() {
+    // From the first frame the first make-up is pointed at. The scene's welcome already says
+    // to pick one, so this pointer skips its own call and only nudges.
+    engine::Object* first = next_pointer();
+    if (!first) return;
+    first->set_active(true);
+    if (auto* a = first->get_component<engine::Animator>()) a->play("nudge");
+}
+
+engine::Object* Touchup_Mode::next_pointer() {
     const Area order[] = {Area::lips, Area::cheeks, Area::eyelashes};
     for (std::size_t i = 0; i < std::size(order); ++i) {
         if (counted_[static_cast<std::size_t>(order[i])]) continue;
-        if (i < pointers.size() && pointers[i]) pointers[i]->set_active(true);
-        return;
+        return i < pointers.size() ? pointers[i].get() : nullptr;
     }
+    return nullptr;
+}
+
+void Touchup_Mode::point_at_next() {
+    if (engine::Object* next = next_pointer()) next->set_active(true);
 }
 
 bool Touchup_Mode::paint(engine::Object* area_object, engine::Color colour) {

@@ -33,6 +33,8 @@ class Touchup_Mode : public engine::Component {
     // still to do shows its hint, so the child always sees where to go next.
     std::vector<engine::Ref<engine::Object>> pointers;
 
+    void start() override;
+
     enum class Area { none, lips, cheeks, eyelashes };
     // The area chosen last: the one the colour buttons colour.
     Area chosen() const { return chosen_; }
@@ -80,6 +82,8 @@ class Touchup_Mode : public engine::Component {
     void colour_side(int button, engine::Object* cheek, engine::Object* eyelash);
     // False when there is nothing to colour.
     static bool paint(engine::Object* area_object, engine::Color colour);
+    // The hint of the first area whose step is not counted yet, if it has one.
+    engine::Object* next_pointer();
     void point_at_next();
     static void show(engine::Ref<engine::Object>& o);
 

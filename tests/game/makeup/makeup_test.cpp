@@ -226,9 +226,25 @@ TEST(MakeupWrong, AMakeUpPickedWhileTheWrongDollTalksStillColoursAndOnlyAColoure
     EXPECT_EQ(s.component<SceneChangeWait>("makeup_ctrl").count(), 1);
 }
 
+// Opened, the scene points at the first make-up to take and keeps pointing until the child
+// takes it: nothing else shows where to start.
+TEST(MakeupGuide, TheFirstMakeUpIsPointedAtFromTheStartUntilTaken) {
+    MakeupScene s;
+    const auto pointing = [&](const char* pointer) { return s.object(pointer).active_self(); };
+    for (float wait : {1.5f, 5.5f}) {
+        s.harness().run_seconds(wait);
+        EXPECT_TRUE(pointing("next_lips")) << "after another " << wait << " s";
+        EXPECT_FALSE(pointing("next_cheeks"));
+        EXPECT_FALSE(pointing("next_lashes"));
+    }
+    EXPECT_EQ(s.harness().times_played("audio/makeup/next_lipstick.ogg"), 0)
+        << "the welcome already asks for a make-up";
+    s.touch("tool_lipstick");
+    EXPECT_FALSE(pointing("next_lips"));
+}
+
 TEST(MakeupGuide, AfterEachStepThePointerShowsTheNextMakeUpAndTheTickPulses) {
     MakeupScene s;
-    EXPECT_FALSE(s.object("next_lips").active_self());
     const struct {
         const char *tool, *colour, *ok, *next;
     } steps[] = {{"tool_blush", "col_cheeks_L1", "ok_cheeks", "next_lips"},
