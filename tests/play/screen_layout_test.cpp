@@ -1,8 +1,9 @@
 // Every scene of the build list on the screens children hold: 4:3 tablets, 16:10 and 16:9
 // laptops, 19.5:9 and 21:9 phones. On each, every touch target (a button, a tapped collider)
 // and every list board must lie inside the view, a finger at its centre must reach it (no
-// shade, panel or other target on top), no target may sit under a list board, and none may
-// be smaller than 7% of the screen's shorter side, and the backdrop reaches every edge. Each scene
+// shade, panel or other target on top), no target may sit under a list board nor a board's own
+// button over one of its rows, and none may be smaller than 7% of the screen's shorter side,
+// and the backdrop reaches every edge. Each scene
 // is loaded once per screen and run a few frames, headless. Upright screens are covered by
 // screen_hold_test.cpp.
 #include <gtest/gtest.h>

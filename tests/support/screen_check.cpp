@@ -86,7 +86,20 @@ bool clickable(const engine::Button& b) {
 struct Board {
     const engine::Object* object;
     Rect rect;
+    std::vector<Rect> rows;  // its shown list rows, on the screen
 };
+
+// The rows a list board shows: the pictures of its list's rows (the children of "Content").
+std::vector<Rect> rows_of(engine::Object& board, const engine::Camera& camera) {
+    std::vector<Rect> rows;
+    for (auto* sprite : board.get_components_in_children<engine::SpriteRenderer>()) {
+        const engine::Object* parent = sprite->object().parent();
+        if (sprite->enabled() && sprite->sprite != nullptr && parent != nullptr &&
+            parent->name() == "Content" && sprite->object().active_in_hierarchy())
+            rows.push_back(on_screen(camera, sprite->bounds()));
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -157,7 +170,7 @@ LayoutReport check_layout(engine::World& world, const LayoutRules& rules) {
             ++report.boards;
             if (!inside(r, screen)) fault(*o, "is not inside the view: " + describe(r));
             if (ui.hit_test(middle(r)) != nullptr) fault(*o, "is covered by the interface");
-            boards.push_back({o, r});
+            boards.push_back({o, r, rows_of(*o, *camera)});
         }
 
     // A list board stands beside the play, not over it: no picture of the play (on the shelf
@@ -222,9 +235,15 @@ LayoutReport check_layout(engine::World& world, const LayoutRules& rules) {
         if (found == nullptr || !reaches(found->object()))
             fault(o, "is covered at its centre by " +
                          (found ? path_of(found->object()) : std::string("nothing")));
-        for (const Board& b : boards)
-            if (!is_under(o, *b.object) && overlaps(r, b.rect))
-                fault(o, "lies under the list board " + describe(b.rect));
+        for (const Board& b : boards) {
+            if (!is_under(o, *b.object)) {
+                if (overlaps(r, b.rect)) fault(o, "lies under the list board " + describe(b.rect));
+                continue;
+            }
+            // The board's own button must leave every row and its tick in sight.
+            for (const Rect& row : b.rows)
+                if (overlaps(r, row)) fault(o, "covers the list row at " + describe(row));
+        }
     };
 
     for (engine::Object* o : objects) {

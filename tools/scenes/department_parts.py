@@ -31,7 +31,9 @@ write("camera", obj("Main Camera", [0, 0, -10], tag="MainCamera",
 # (an empty "slot" followed by its check mark, inside a "panel_<n>"): the order the list
 # fill and the shelf games read them in. A trip has five other departments at most.
 OTHER_ROWS = 5
-OWN_TOP, OWN_STEP, OTHER_STEP = 3.75, 1.3, 1.1
+# Other rows stand close enough that a list of two own rows and five others ends above the
+# scroll button: a row behind the button hides its tick.
+OWN_TOP, OWN_STEP, OTHER_STEP = 3.75, 1.3, 1.0
 # The centre of the list slot's box (art/ui/list_slot.svg: x 210 to 278 of 300) from its middle.
 BOX_X = 0.94
 inside = {"mask_interaction": "inside"}
