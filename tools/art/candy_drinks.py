@@ -72,10 +72,11 @@ def compartment():
 
 
 def shutter():
-    b = [R(10, 10, 360, 350, '#ff9ec0', 16, O, 6)]
-    for y in range(40, 350, 50):
-        b.append(L(20, y, 360, y, dark('#ff9ec0', 0.8), 5))
-    b += [R(140, 150, 100, 60, WHITE, 14, O, 5), C(175, 180, 10, O, None), C(205, 180, 10, O, None)]
+    # A closed set is wall, not a door: no handle, soft slats and a thin edge, so nothing on
+    # it asks to be tapped.
+    b = [R(10, 10, 360, 350, '#f7c6d6', 16, dark('#f7c6d6', 0.85), 3)]
+    for y in range(60, 350, 60):
+        b.append(L(24, y, 356, y, dark('#f7c6d6', 0.93), 3))
     svg(CA + 'shutter.svg', 380, 370, b)
 
 
