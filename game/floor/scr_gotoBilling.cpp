@@ -49,6 +49,8 @@ void scr_gotoBilling::fn_door_tap() {
         return;
     }
     game::play_sound_of(w, "aud_left_" + std::to_string(left));
+    // Seen as well as heard: the door rattles, shut.
+    if (auto* door = object().get_component<engine::Animator>()) door->play("locked");
 }
 
 void scr_gotoBilling::start() {

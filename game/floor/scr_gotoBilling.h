@@ -1,8 +1,9 @@
 #pragma once
 // The checkout door ("bill cabin"). Once every department of the list is finished the
 // completed list opens on the tablet, the cart walks to x = 0 and the billing scene loads
-// through the door's loader screen. A tap on the door before then says how many shops of the
-// list are still to visit ("aud_left_1" to "aud_left_6").
+// through the door's loader screen. A tap on the door before then rattles it (its animator's
+// "locked" state) and says how many shops of the list are still to visit ("aud_left_1" to
+// "aud_left_6").
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "game/loading/ChangeLoad_____BLAAAA.h"

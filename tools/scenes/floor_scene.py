@@ -93,7 +93,7 @@ def loader_screen(name, bg):
 doors = []
 CS = 0.75
 doors.append(obj("bill cabin", [-5, G + 3.0 * CS], scale=CS,
-                 comment="The checkout. Opens by itself once the whole list is in the cart; the billing walk ends at x = 0. Tapped before then, it says how many shops are left.",
+                 comment="The checkout. Opens by itself once the whole list is in the cart; the billing walk ends at x = 0. Tapped before then, it rattles and says how many shops are left.",
                  comps=[
     sr("art/floor/checkout_door.svg", "Default", 1),
     {"type": "BoxCollider2D"},
@@ -392,7 +392,11 @@ write_anim("floor_door", {"default_state": "closed", "states": [
         {"target": "panel", "property": "alpha", "keys": [k(0, 1)]}]},
     {"name": "opening", "duration": 0.6, "tracks": [
         {"target": "panel", "property": "position", "keys": [k(0, [0, -0.85]), k(0.6, [0, 0.9])]},
-        {"target": "panel", "property": "alpha", "keys": [k(0, 1), k(0.6, 0)]}]}]})
+        {"target": "panel", "property": "alpha", "keys": [k(0, 1), k(0.6, 0)]}]},
+    # A door that will not open yet rattles, so the child sees it is shut, not broken.
+    {"name": "locked", "duration": 0.6, "tracks": [
+        {"property": "rotation", "keys": [k(0, 0), k(0.1, -4), k(0.2, 4), k(0.3, -4), k(0.4, 4), k(0.5, -2), k(0.6, 0)]}]}],
+    "transitions": [{"from": "locked", "to": "closed"}]})
 
 write_anim("floor_tab", {"parameters": {"finish": False}, "default_state": "list", "states": [
     {"name": "list", "duration": 0.1, "tracks": [{"target": "tablet_frame/tab_done", "property": "active", "keys": [k(0, False)]}]},

@@ -2,6 +2,7 @@
 // door says how many shops are left; the cart's wheels roll audibly while it moves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -50,12 +51,16 @@ TEST(FloorTaps, TheCheckoutDoorSaysHowManyShopsAreLeft) {
         const int left = 6 - finished;
         EXPECT_EQ(scr_gotoBilling::departments_left(b.w()), left);
         b.tap("bill cabin");
-        b.h().step();
+        b.h().run_seconds(0.15f);
+        EXPECT_GT(std::abs(b.object("bill cabin").transform.rotation), 1.0f)
+            << "the shut door rattles";
         EXPECT_EQ(b.played(press), 1) << finished;
         for (int n = 1; n <= 6; ++n)
             EXPECT_EQ(b.played("audio/floor/left_" + std::to_string(n) + ".ogg"), n == left ? 1 : 0)
                 << finished << " finished, line " << n;
         EXPECT_FALSE(b.component<scr_gotoBilling>("bill cabin").busy());
+        b.h().run_seconds(0.6f);
+        EXPECT_EQ(b.object("bill cabin").transform.rotation, 0.0f) << "and stands still again";
     }
 }
 
