@@ -4,6 +4,7 @@
 // bags in the cart on the floor.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
@@ -101,3 +102,34 @@ TEST(MarketVisit, TwoKindsPickedWeighedAndStickeredRideBackInTheCart) {
 }
 
 }  // namespace
+
+// Left alone, the child is shown the crate to take from and hears its kind; a touch hides the
+// hint, and once a kind is in its basket the hint shows the other.
+TEST(MarketHint, LeftAloneTheArrowShowsTheCrateOfTheNextListedKind) {
+    testing_support::StoreDriver store(5);
+    testing_support::Harness& h = store.harness();
+    ASSERT_TRUE(h->scenes().load_now("Level_Veg"));
+    h.step(2);
+    const int first = SpawnVegList::item1, second = SpawnVegList::item2;
+    engine::Object& pointer = store.object("pointer");
+    auto points_at = [&](int kind) {
+        const engine::Vec3 stand = store.object("stand_" + std::to_string(kind)).position();
+        return pointer.active_self() && std::abs(pointer.position().x - stand.x) < 0.01f &&
+               pointer.position().y < stand.y;
+    };
+    h.run_seconds(6.0f);
+    EXPECT_FALSE(pointer.active_self()) << "not while the child may still be looking";
+    h.run_seconds(1.5f);
+    EXPECT_TRUE(points_at(first));
+    EXPECT_EQ(h.times_played("audio/market/" + std::string(kinds[first - 1]) + ".ogg"), 1);
+
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_TRUE(store.run_until(
+            "the drag block lifts", [] { return !MasterControl::BlockForMoment; }, frames(1)));
+        store.drag("veg_" + std::to_string(first) + "_" + std::to_string(n), "basket_1");
+        EXPECT_FALSE(pointer.active_self()) << "a touch hides the hint";
+        h.run_seconds(0.5f);
+    }
+    h.run_seconds(7.5f);
+    EXPECT_TRUE(points_at(second));
+}

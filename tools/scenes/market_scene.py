@@ -179,8 +179,21 @@ popup = obj("list_popup", comps=[
      "departmentList": "/list_board", "LevelName": "Veggis"}],
     children=[obj("card", list(CARD), scale=[1.17, 0.52], comps=[sr(A + "list_card.svg", "Cart", 0)]), pictures] + entries)
 
+# Left alone, the child is shown which crate to take from: an arrow under it, pointing up.
+write("anim/market_pointer.json", {
+    "comment": "The idle hint's arrow under a crate: it bobs up towards the crate.",
+    "default_state": "bob",
+    "states": [{"name": "bob", "duration": 1.0, "loop": True,
+                "tracks": [pos_track((0, (0, -0.1)), (0.5, (0, 0.15)), (1.0, (0, -0.1)))]}]})
+stand_pointer = obj("stand_pointer", comps=[
+    {"type": "StandPointer", "idleSeconds": 7, "pointer": ST1 + "/stand_pointer/pointer",
+     "stands": [ST1 + "/stands/stand_%d" % k for k in range(1, 9)], "names": [S + k + ".ogg" for k in KINDS],
+     "voice": ST1 + "/stand_pointer/pointer"}],
+    children=[obj("pointer", active=False, comps=[aud(None)], children=[
+        obj("arrow", rotation=180, scale=0.6, comps=[sr("art/candy/arrow_down.svg", "Effects", 2), anim("pointer")])])])
+
 stage_stands = obj("stage_stands", children=[obj("stands", children=stands)] + baskets + [display, popup,
-                   obj("aud_intro", comps=[aud(S + "put_in_basket.ogg", play_on_awake=True)])])
+                   obj("aud_intro", comps=[aud(S + "put_in_basket.ogg", play_on_awake=True)]), stand_pointer])
 
 # ---------------------------------------------------------------- stage two: the bill machine
 ST2 = "/stage_machine"
