@@ -364,9 +364,11 @@ def makeup_scene():
         tools.append(obj(tool, at, scale=0.8, comps=comps + tap(*binds), children=[
             obj(f"done_{area}", [0.6, -0.55], scale=0.7, active=False,
                 comps=[sr("art/ui/check_mark.svg", "Goods", 6)]),
-            obj(f"next_{area}", [POINTER_X[area], 0], active=False,
-                comment="Points at this make-up once another step is done and this one is still to do.",
-                comps=[sr("art/ui/arrow_right.svg", "Effects", 3),
+            # A plain arrow, turned to point right: the round walk button's arrow looked
+            # like a button to press.
+            obj(f"next_{area}", [POINTER_X[area], 0], active=False, rotation=90,
+                comment="Points at this make-up from the start, or once another step is done, while it is still to do.",
+                comps=[sr("art/candy/arrow_down.svg", "Effects", 3),
                        {"type": "Animator", "controller": "anim/makeup_pointer.json"},
                        {"type": "AudioSource"},
                        {"type": "AudioPlayDelayed", "audioSource": pointer,
