@@ -97,20 +97,20 @@ def melody_section(rng, key, chords):
     return notes
 
 
-def compose(spec):
-    rng = random.Random(spec["seed"])
-    key = spec["key"]
-    chords = PROGRESSIONS[spec["progression"]]
+def compose(piece):
+    rng = random.Random(piece["seed"])
+    key = piece["key"]
+    chords = PROGRESSIONS[piece["progression"]]
     sections = {"A": melody_section(rng, key, chords), "B": melody_section(rng, key, chords)}
-    melody = Part(0, spec["melody"])
-    accompany = Part(1, spec["accompany"])
-    bass = Part(2, spec["bass"])
-    pad = Part(3, spec["pad"]) if spec["pad"] is not None else None
-    drums = Part(9, 0) if spec["drums"] else None
+    melody = Part(0, piece["melody"])
+    accompany = Part(1, piece["accompany"])
+    bass = Part(2, piece["bass"])
+    pad = Part(3, piece["pad"]) if piece["pad"] is not None else None
+    drums = Part(9, 0) if piece["drums"] else None
 
-    form = spec["form"]
+    form = piece["form"]
     bars = len(form) * 8
-    assert bars == spec["bars"]
+    assert bars == piece["bars"]
     for s, name in enumerate(form):
         offset = s * 32.0
         for start, length, pitch in sections[name]:
@@ -125,12 +125,12 @@ def compose(spec):
         bass.add(beat, 1.9, root, 70)
         bass.add(beat + 2, 1.4, fifth, 62)
         bass.add(beat + 3.5, 0.45, root + 12, 55)
-        if spec["style"] == "arpeggio":
+        if piece["style"] == "arpeggio":
             for i, p in enumerate([tones[0], tones[1], tones[2], tones[1]]):
                 accompany.add(beat + i, 1.8, p, 48)
             for i, p in enumerate([tones[0] + 12, tones[1], tones[2], tones[1]]):
                 accompany.add(beat + i + 0.5, 0.45, p, 40)
-        elif spec["style"] == "offbeat":
+        elif piece["style"] == "offbeat":
             for b in range(4):
                 for p in tones:
                     accompany.add(beat + b + 0.5, 0.35, p + 12, 46)
@@ -149,8 +149,8 @@ def compose(spec):
     return parts, bars
 
 
-def loop_ms(spec):
-    return spec["bars"] * 4 * spec["beat_ms"]
+def loop_ms(piece):
+    return piece["bars"] * 4 * piece["beat_ms"]
 
 
 def midi_file(parts, beat_ms, loop_beats, tail_beats):
@@ -235,11 +235,11 @@ def main():
         sys.exit(__doc__.strip().splitlines()[-1].strip())
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    for name, spec in PIECES.items():
-        beat_ms = spec["beat_ms"]
+    for name, piece in PIECES.items():
+        beat_ms = piece["beat_ms"]
         # the fold needs the loop to be a whole number of samples: 441 in every 10 ms
-        assert loop_ms(spec) % 10 == 0, name
-        parts, bars = compose(spec)
+        assert loop_ms(piece) % 10 == 0, name
+        parts, bars = compose(piece)
         loop_beats = bars * 4
         tail_beats = -(-TAIL_SECONDS * 1000 // beat_ms)
         midi_path = os.path.join(out, name + ".mid")
