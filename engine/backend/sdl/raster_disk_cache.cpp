@@ -50,13 +50,14 @@ bool sound_format(std::uint32_t format) {
 
 // The surface's pixels as one block of rows without padding (a copy only when it has padding).
 std::string_view packed_pixels(SDL_Surface& surface, std::vector<char>& scratch) {
-    const std::uint64_t row = row_bytes(surface.w);
+    // A surface in memory fits the address space, so its sizes fit size_t (32 bits in the browser).
+    const auto row = static_cast<std::size_t>(row_bytes(surface.w));
     const auto* pixels = static_cast<const char*>(surface.pixels);
-    if (static_cast<std::uint64_t>(surface.pitch) == row)
-        return {pixels, row * static_cast<std::uint64_t>(surface.h)};
-    scratch.resize(row * static_cast<std::uint64_t>(surface.h));
+    if (static_cast<std::size_t>(surface.pitch) == row)
+        return {pixels, row * static_cast<std::size_t>(surface.h)};
+    scratch.resize(row * static_cast<std::size_t>(surface.h));
     for (int y = 0; y < surface.h; ++y)
-        std::memcpy(scratch.data() + row * static_cast<std::uint64_t>(y),
+        std::memcpy(scratch.data() + row * static_cast<std::size_t>(y),
                     pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch, row);
     return {scratch.data(), scratch.size()};
 }
