@@ -40,6 +40,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 PAGE_FILES = ["index.html", "minimart.js", "minimart.wasm", "minimart.data"]
 # What it fetches after the first frame: the other scenes and their sounds.
 LATER_FILES = ["minimart-more.js", "minimart-more.data"]
+# The one child's own files in the data folder (the title asks no one to choose).
+PROFILE = "children/1/profile.json"
+PLAYER_DAT = "children/1/Player.dat"
 # Landscape phone, then the same phone turned upright.
 LANDSCAPE = (960, 540)
 PORTRAIT = (540, 960)
@@ -424,11 +427,15 @@ def play(tools, url, shots):
     if not tools.evaluate("FS.analyzePath('/content/scenes/Level_Toys.json').exists"):
         raise Failure("the later content arrived without the departments' scenes")
 
-    # The trip's start is stored; it must reach the browser's storage and come back.
-    stored = wait_for("the settings in the browser's storage", lambda: tools.evaluate(
-        "Module.dataSyncs > 0 && Module.readDataFile('settings.json')"), 20)
+    # The trip's start is stored in the child's own file; it must reach the browser's storage
+    # and come back, and so must the shared settings.
+    stored = wait_for("the child's trip keys in the browser's storage", lambda: tools.evaluate(
+        f"Module.dataSyncs > 0 && Module.readDataFile({json.dumps(PROFILE)})"), 20)
     if '"exp"' not in stored:
         raise Failure("the floor stored no trip start: " + stored)
+    settings = tools.evaluate("Module.readDataFile('settings.json')")
+    if not settings:
+        raise Failure("the floor stored no settings")
 
     set_viewport(tools, PORTRAIT)
     time.sleep(1.0)
@@ -446,10 +453,11 @@ def play(tools, url, shots):
 
     again = load_page(tools, url)
     print(f"after a reload: first drawn frame {again:.0f} ms")
-    back = tools.evaluate("Module.readDataFile('settings.json')")
-    if back != stored:
-        raise Failure(f"the stored settings did not survive the reload:\n{stored}\n{back}")
-    print("stored settings survived the reload")
+    for name, before in ((PROFILE, stored), ("settings.json", settings)):
+        back = tools.evaluate(f"Module.readDataFile({json.dumps(name)})")
+        if back != before:
+            raise Failure(f"the stored {name} did not survive the reload:\n{before}\n{back}")
+    print("stored trip keys and settings survived the reload")
 
     play_offline(tools, url, shots)
     win_a_toy(tools, url, shots)
@@ -504,7 +512,7 @@ def play_offline(tools, url, shots):
 
 def win_a_toy(tools, url, shots):
     """The wheel scene on its own: the card, the turn, the toy's OK, the chart counting it."""
-    if tools.evaluate("Module.readDataFile('children/1/Player.dat', true)") is not None:
+    if tools.evaluate(f"Module.readDataFile({json.dumps(PLAYER_DAT)}, true)") is not None:
         raise Failure("Player.dat is there before any toy was won")
     load_page(tools, url + "?scene=reward")
     wait_for("the prize wheel", lambda: scene(tools) == "reward", 30)
@@ -514,10 +522,10 @@ def win_a_toy(tools, url, shots):
     tap(tools, "btn_ok", seconds=30)  # shows once the wheel has stopped
     wait_for("the toy chart", lambda: scene(tools) == "Reward_Collection", 20)
     saved = wait_for("the toy counts in the browser's storage",
-                     lambda: stored_quietly(tools, "children/1/Player.dat", as_bytes=True), 20)
+                     lambda: stored_quietly(tools, PLAYER_DAT, as_bytes=True), 20)
     screenshot(tools, shots, "6-toy-chart")
     load_page(tools, url)
-    back = tools.evaluate("Module.readDataFile('children/1/Player.dat', true)")
+    back = tools.evaluate(f"Module.readDataFile({json.dumps(PLAYER_DAT)}, true)")
     if back != saved:
         raise Failure(f"Player.dat did not survive the reload: {len(saved)} bytes saved, "
                       f"{len(back) if back else 'none'} back")
