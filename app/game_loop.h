@@ -25,6 +25,8 @@ class GameLoop {
     int exit_code() const { return exit_code_; }
     // The running game, once start() succeeded.
     engine::World& world() { return *world_; }
+    // The window's backend; nullptr when headless.
+    const engine::SdlBackend* sdl() const { return sdl_.get(); }
 
   private:
     ProgramOptions options_;

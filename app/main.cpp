@@ -43,6 +43,10 @@ EMSCRIPTEN_KEEPALIVE const char* minimart_scene_name() {
 EMSCRIPTEN_KEEPALIVE int minimart_held() {
     return browser_loop && browser_loop->world().held() ? 1 : 0;
 }
+// Whether music sounds now (it follows the first frame, so on the title not at once).
+EMSCRIPTEN_KEEPALIVE int minimart_music_sounding() {
+    return browser_loop && browser_loop->sdl() && browser_loop->sdl()->music_sounding() ? 1 : 0;
+}
 // Screen pixels from the bottom left, or null when no active object has that name.
 EMSCRIPTEN_KEEPALIVE const float* minimart_object_point(const char* name) {
     static float point[2];
@@ -76,8 +80,12 @@ int main(int argc, char** argv) {
     }
     // The departments' scenes and sounds arrive after the first frame (see the page): a door
     // tapped before then keeps its loader up until they are in.
-    browser_loop->world().scenes().set_content_arriving(
-        [] { return EM_ASM_INT({ return Module.moreContent == 'arrived' ? 0 : 1; }) != 0; });
+    // The music, too, follows the first frame: it starts once its file is there.
+    const auto arriving = [] {
+        return EM_ASM_INT({ return Module.moreContent == 'arrived' ? 0 : 1; }) != 0;
+    };
+    browser_loop->world().scenes().set_content_arriving(arriving);
+    browser_loop->world().assets().set_content_arriving(arriving);
     emscripten_set_main_loop(browser_frame, 0, 0);
     return 0;
 #else

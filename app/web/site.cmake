@@ -2,9 +2,10 @@
 # static web server serves it as it stands.
 #
 # minimart.data holds what the page needs before the title: everything the intro, the title
-# and the store floor use, all pictures, fonts and tables. minimart-more.data (with its loader,
-# minimart-more.js) holds the other scenes and the sounds only they use; the page fetches it
-# after the first frame. tools/web/split_content.py draws the line.
+# and the store floor use, all pictures, fonts and tables, but no music. minimart-more.data
+# (with its loader, minimart-more.js) holds the other scenes, the sounds only they use and all
+# the music; the page fetches it after the first frame, and a piece asked for before then
+# starts once it is there. tools/web/split_content.py draws the line.
 set(web_out ${CMAKE_BINARY_DIR}/site)
 set(web_page ${CMAKE_CURRENT_SOURCE_DIR}/web)
 set(web_first ${CMAKE_CURRENT_BINARY_DIR}/web-first)
@@ -27,8 +28,10 @@ endif()
 string(REGEX REPLACE "\n$" "" web_more_paths "${web_more_paths}")
 string(REPLACE "\n" ";" web_more_paths "${web_more_paths}")
 
-# Fonts are most of the content's download: the page carries only the Latin letters,
-# digits and signs the game's texts use ("×" of the grown-ups' question among them).
+# Fonts are much of the content's download: the page carries only the Latin letters,
+# digits and signs the game's texts use ("×" of the grown-ups' question among them), without
+# the hinting programs (a third of their size; the game's letters are large, where hinting
+# shows little).
 find_program(PYFTSUBSET pyftsubset)
 file(GLOB web_font_sources CONFIGURE_DEPENDS ${MINIMART_WEB_CONTENT}/fonts/*.ttf)
 set(web_fonts ${CMAKE_CURRENT_BINARY_DIR}/web-fonts)
@@ -40,7 +43,7 @@ if(PYFTSUBSET)
     add_custom_command(OUTPUT ${web_fonts}/${font_name}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${web_fonts}
       COMMAND ${PYFTSUBSET} ${font} --output-file=${web_fonts}/${font_name}
-              --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+20AC,U+2212
+              --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+20AC,U+2212 --no-hinting
       DEPENDS ${font} VERBATIM)
     list(APPEND web_font_files ${web_fonts}/${font_name})
   endforeach()
@@ -54,9 +57,8 @@ endif()
 # the originals. Spoken lines go to 16 kHz (the voice's band ends below 8 kHz, so nothing a
 # child must understand is cut); effects keep their rate for the bells' shine; both at Vorbis
 # quality 0. The music, a minute of it for each area, goes to one channel at 22050 Hz and
-# quality -1 (a phone's speaker plays one anyway): a fifth of its native size, so the title's
-# and the floor's pieces add little to the first package. Each clip goes to the package its
-# scenes are in.
+# quality -1 (a phone's speaker plays one anyway): a fifth of its native size. Each clip goes
+# to the package its scenes are in, the music to the later one.
 find_program(SOX sox)
 if(NOT SOX)
   message(WARNING "sox is missing: the page carries the sounds at their full size")
@@ -161,5 +163,6 @@ configure_file(${web_page}/index.html ${web_out}/index.html COPYONLY)
 add_custom_command(TARGET minimart POST_BUILD
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${web_out} ${web_page}
   VERBATIM)
+# The later package is stamped too: a change to it alone must reach a kept copy.
 set_property(TARGET minimart APPEND PROPERTY LINK_DEPENDS
-  "${web_page}/sw.js;${web_page}/manifest.webmanifest;${CMAKE_SOURCE_DIR}/tools/web/finish_site.py")
+  "${web_page}/sw.js;${web_page}/manifest.webmanifest;${CMAKE_SOURCE_DIR}/tools/web/finish_site.py;${web_out}/minimart-more.data")

@@ -94,17 +94,22 @@ const Sprite* Assets::sprite(std::string_view content_path, bool report) {
 const AudioClip* Assets::clip(std::string_view content_path, bool report) {
     if (auto it = clips_.find(content_path); it != clips_.end()) return it->second.get();
     std::string error;
+    const AudioCategory category = category_of_clip(content_path);
     auto bytes = read_text(content_path, &error);
-    if (!bytes) {
+    // Music may follow the first frame: nothing waits for its length.
+    const bool arriving =
+        !bytes && category == AudioCategory::music && content_arriving_ && content_arriving_();
+    if (!bytes && !arriving) {
         report_missing("clip", content_path, error, report);
         return nullptr;
     }
     auto c = std::make_unique<AudioClip>();
     c->path = std::string(content_path);
     c->name = fs::path(c->path).stem().string();
-    c->length_seconds =
-        bytes->starts_with("OggS") ? ogg_vorbis_length_seconds(*bytes) : wav_length_seconds(*bytes);
-    c->category = category_of_clip(content_path);
+    if (bytes)
+        c->length_seconds = bytes->starts_with("OggS") ? ogg_vorbis_length_seconds(*bytes)
+                                                       : wav_length_seconds(*bytes);
+    c->category = category;
     const AudioClip* result = c.get();
     clips_.emplace(std::string(content_path), std::move(c));
     return result;

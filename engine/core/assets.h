@@ -2,11 +2,13 @@
 // The asset cache: sprites, sound clips and object templates by content path. Everything it
 // hands out lives until the cache is destroyed, so plain const pointers stay valid.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -28,7 +30,13 @@ class Assets {
     // nullptr, with one log line per path, when the file is missing or unreadable. Without
     // `report`, no log line: for callers that write a line of their own (the scene loader).
     const Sprite* sprite(std::string_view content_path, bool report = true);
+    // A music clip whose file is still on its way (see set_content_arriving) is given all the
+    // same, with no length: the audio plays it once the file is there.
     const AudioClip* clip(std::string_view content_path, bool report = true);
+    // Whether more content is still to arrive (the browser's later package); unset: none is.
+    void set_content_arriving(std::function<bool()> arriving) {
+        content_arriving_ = std::move(arriving);
+    }
     // `why`, when given, says what is wrong with a template that fails.
     const ObjectTemplate* object_template(std::string_view content_path, bool report = true,
                                           std::string* why = nullptr);
@@ -49,6 +57,7 @@ class Assets {
     std::optional<std::map<std::string, AudioCategory, std::less<>>> clip_categories_;
     std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
     std::map<std::string, bool, std::less<>> reported_missing_;
+    std::function<bool()> content_arriving_;
     void report_missing(std::string_view what, std::string_view path, std::string_view why,
                         bool report = true);
 };

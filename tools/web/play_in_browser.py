@@ -299,6 +299,10 @@ def sound_state(tools):
         ? Module.SDL2.audioContext.state : 'no audio context'""")
 
 
+def music_sounding(tools):
+    return tools.evaluate("Module.ccall('minimart_music_sounding', 'number')") == 1
+
+
 def stored_quietly(tools, name, as_bytes=False):
     """The data folder's file once every copy to the browser's storage has finished."""
     return tools.evaluate(f"""!Module.dataSyncPending() &&
@@ -421,9 +425,13 @@ def play(tools, url, shots):
         "Module.ccall('minimart_object_point', 'number', ['string'], ['Player_Trolly'])"), 20)
     time.sleep(2.0)
     screenshot(tools, shots, "4-floor")
+    # The music is in the later content: it waits for it, quietly, and then plays.
+    if music_sounding(tools):
+        raise Failure("music sounds before its file arrived")
     tools.call("Network.setBlockedURLs", urls=[])
     wait_for("the other scenes' content", lambda: tools.evaluate("Module.moreContent") == "arrived",
              20)
+    wait_for("the floor's music once it arrived", lambda: music_sounding(tools), 10)
     if not tools.evaluate("FS.analyzePath('/content/scenes/Level_Toys.json').exists"):
         raise Failure("the later content arrived without the departments' scenes")
 

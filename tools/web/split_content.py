@@ -4,7 +4,8 @@
 The page shows its first frame once the first package is in memory; the second package is
 fetched after that. The first holds everything the intro, the title and the store floor use
 (with the object templates they name), all pictures, fonts and tables; the second holds the
-scene files of every other scene and the sounds that only those scenes name. A department
+scene files of every other scene, the sounds that only those scenes name, and all the music
+(a minute for each area, so most of the sound; the game starts a piece once it has arrived). A department
 entered before the second package has arrived does not find its scene file, so its loader gives
 up and hands the floor back (the door can be tapped again): no scene is ever built with a
 picture or a sound missing.
@@ -47,6 +48,16 @@ def referenced(content, start):
     return seen
 
 
+def music(content):
+    """The clips that audio/categories.txt calls music."""
+    try:
+        with open(os.path.join(content, "audio", "categories.txt"), encoding="utf-8") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f]
+    except FileNotFoundError:
+        return set()
+    return {row[1] for row in rows if len(row) == 2 and row[0] == "music"}
+
+
 def later_paths(content):
     with open(os.path.join(content, "scenes", "build_list.json"), encoding="utf-8") as f:
         scenes = json.load(f)["scenes"]
@@ -54,6 +65,7 @@ def later_paths(content):
     if missing:
         sys.exit("split_content: the build list has no " + ", ".join(missing))
     first = referenced(content, [f"scenes/{name}.json" for name in FIRST_SCENES]) | PROGRAM_SOUNDS
+    first -= music(content)
     later = [f"scenes/{name}.json" for name in scenes if name not in FIRST_SCENES]
     for folder, _, files in os.walk(os.path.join(content, "audio")):
         for name in files:

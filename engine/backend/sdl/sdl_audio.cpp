@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 #include <SDL.h>
@@ -78,18 +79,30 @@ Mix_Chunk* SdlAudio::chunk_for(const AudioClip& clip) {
     return chunk;
 }
 
-Mix_Music* SdlAudio::music_for(const AudioClip& clip) {
-    auto found = musics_.find(clip.path);
+Mix_Music* SdlAudio::music_for(const std::string& path) {
+    auto found = musics_.find(path);
     if (found != musics_.end()) return found->second;
-    Mix_Music* music = Mix_LoadMUS((content_root_ / clip.path).string().c_str());
+    Mix_Music* music = Mix_LoadMUS((content_root_ / path).string().c_str());
     if (music == nullptr && log_)
-        log_("audio: [" + clip.path + "] cannot load the music: " + Mix_GetError());
-    musics_.emplace(clip.path, music);
+        log_("audio: [" + path + "] cannot load the music: " + Mix_GetError());
+    musics_.emplace(path, music);
     return music;
 }
 
 SdlAudio::SoundHandle SdlAudio::play_music(const AudioClip& clip, float volume, bool loop) {
-    Mix_Music* music = music_for(clip);
+    std::error_code ec;
+    music_waiting_ =
+        !musics_.contains(clip.path) && !std::filesystem::exists(content_root_ / clip.path, ec);
+    if (music_waiting_) {
+        // Only a clip of content still on its way comes here without its file (see Assets).
+        Mix_HaltMusic();
+        waiting_music_path_ = clip.path;
+        waiting_music_volume_ = volume;
+        waiting_music_loops_ = loop;
+        music_generation_ = (music_generation_ + 1) & generation_mask;
+        return (music_generation_ << channel_bits) | static_cast<std::uint32_t>(music_channel + 1);
+    }
+    Mix_Music* music = music_for(clip.path);
     if (music == nullptr || Mix_PlayMusic(music, loop ? -1 : 1) != 0) return 0;
     Mix_VolumeMusic(mixer_volume(volume));
     music_generation_ = (music_generation_ + 1) & generation_mask;
@@ -127,22 +140,35 @@ int SdlAudio::channel_of(SoundHandle sound) const {
     return channel;
 }
 
+void SdlAudio::start_arrived_music() {
+    if (!music_waiting_) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(content_root_ / waiting_music_path_, ec)) return;
+    music_waiting_ = false;
+    Mix_Music* music = music_for(waiting_music_path_);
+    if (music == nullptr || Mix_PlayMusic(music, waiting_music_loops_ ? -1 : 1) != 0) return;
+    Mix_VolumeMusic(mixer_volume(waiting_music_volume_));
+    if (paused_) Mix_PauseMusic();
+}
+
 void SdlAudio::stop(SoundHandle sound) {
     const int channel = channel_of(sound);
-    if (channel == music_channel)
+    if (channel == music_channel) {
+        music_waiting_ = false;
         Mix_HaltMusic();
-    else if (channel >= 0)
+    } else if (channel >= 0)
         Mix_HaltChannel(channel);
 }
 
 bool SdlAudio::is_playing(SoundHandle sound) const {
     const int channel = channel_of(sound);
-    if (channel == music_channel) return Mix_PlayingMusic() != 0;
+    if (channel == music_channel) return music_waiting_ || Mix_PlayingMusic() != 0;
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlAudio::pause_all(bool paused) {
     if (!open_) return;
+    paused_ = paused;
     // A sound started while the others wait takes a free channel and plays.
     if (paused) {
         Mix_Pause(-1);
@@ -155,9 +181,10 @@ void SdlAudio::pause_all(bool paused) {
 
 void SdlAudio::set_volume(SoundHandle sound, float volume) {
     const int channel = channel_of(sound);
-    if (channel == music_channel)
+    if (channel == music_channel) {
+        waiting_music_volume_ = volume;
         Mix_VolumeMusic(mixer_volume(volume));
-    else if (channel >= 0)
+    } else if (channel >= 0)
         Mix_Volume(channel, mixer_volume(volume));
 }
 

@@ -35,11 +35,16 @@ class SdlAudio {
     bool is_playing(SoundHandle sound) const;
     void set_volume(SoundHandle sound, float volume);
     void pause_all(bool paused);
+    // Starts the music asked for before its file had arrived, once it is there. Every frame:
+    // only a flag to look at while no music waits.
+    void start_arrived_music();
+    // Whether a piece of music sounds now (not while it waits for its file).
+    bool music_sounding() const { return open_ && !music_waiting_ && Mix_PlayingMusic() != 0; }
     int channel_count() const { return static_cast<int>(generations_.size()); }
 
   private:
     Mix_Chunk* chunk_for(const AudioClip& clip);
-    Mix_Music* music_for(const AudioClip& clip);
+    Mix_Music* music_for(const std::string& path);
     SoundHandle play_music(const AudioClip& clip, float volume, bool loop);
     int channel_of(SoundHandle sound) const;  // -1 when the sound is over or never was
     void log_once(const std::string& key, const std::string& line);
@@ -52,6 +57,13 @@ class SdlAudio {
     std::unordered_map<std::string, Mix_Music*> musics_;  // likewise
     std::vector<std::uint32_t> generations_;              // per channel
     std::uint32_t music_generation_ = 0;
+    // The music asked for whose file had not arrived (the browser fetches it after the first
+    // frame): its handle is given out, and it starts when the file is there.
+    bool music_waiting_ = false;
+    std::string waiting_music_path_;
+    float waiting_music_volume_ = 1;
+    bool waiting_music_loops_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -118,6 +118,7 @@ void SdlBackend::log(const std::string& line) const {
 }
 
 bool SdlBackend::pump_events(Input& input) {
+    audio_->start_arrived_music();
     bool keep_running = true;
     const Vec2 pixels = window_->pixel_size();
     const Vec2 window = window_->window_size();
@@ -272,6 +273,10 @@ void SdlBackend::keep_screen_awake(bool awake) {
 bool SdlBackend::vsync_active() const {
     return window_->vsync_active();
 }
+bool SdlBackend::music_sounding() const {
+    return audio_->music_sounding();
+}
+
 bool SdlBackend::has_audio_device() const {
     return audio_->has_device();
 }

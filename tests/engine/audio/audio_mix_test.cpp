@@ -20,7 +20,8 @@ struct AudioMix : ::testing::Test {
             content.copy_real(clip);
         content.write("audio/categories.txt",
                       "# kinds\nmusic\taudio/title/music.ogg\nvoice audio/title/welcome.ogg\n"
-                      "loud audio/ui/tap.ogg\n");
+                      "loud audio/ui/tap.ogg\nmusic\taudio/music/later.ogg\n"
+                      "music\taudio/music/lost.ogg\n");
         content.make_harness();
     }
     testing_support::Harness& h() { return content.harness(); }
@@ -65,6 +66,25 @@ TEST_F(AudioMix, EachKindHasItsOwnVolumeAndSwitchAppliedAtOnce) {
     EXPECT_FLOAT_EQ(h().backend().played().back().volume, 0.2f * headroom);
     audio.set_category_volume(AudioCategory::effects, 7);
     EXPECT_FLOAT_EQ(audio.category_volume(AudioCategory::effects), 1) << "clamped to 0..1";
+}
+
+// The browser fetches the music after the first frame: a piece asked for before its file is
+// there is given all the same, quietly; anything else missing, or music once nothing more is
+// coming, is missing as before.
+TEST_F(AudioMix, MusicStillArrivingIsGivenQuietlyAndNothingElseIs) {
+    bool arriving = true;
+    h()->assets().set_content_arriving([&] { return arriving; });
+    const engine::AudioClip* later = h()->assets().clip("audio/music/later.ogg");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->category, AudioCategory::music);
+    EXPECT_EQ(later->length_seconds, 0);
+    EXPECT_FALSE(h().logged("audio/music/later.ogg"));
+    EXPECT_EQ(h()->assets().clip("audio/ui/none.ogg"), nullptr) << "an effect never waits";
+    EXPECT_TRUE(h().logged("[audio/ui/none.ogg]"));
+
+    arriving = false;
+    EXPECT_EQ(h()->assets().clip("audio/music/lost.ogg"), nullptr);
+    EXPECT_TRUE(h().logged("[audio/music/lost.ogg]"));
 }
 
 TEST_F(AudioMix, ANewWorldStartsWithTheStoredMix) {

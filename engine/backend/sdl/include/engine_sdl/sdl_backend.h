@@ -82,6 +82,7 @@ class SdlBackend final : public Backend {
     bool save_screenshot(const std::filesystem::path& png);
     bool vsync_active() const;
     bool has_audio_device() const;
+    bool music_sounding() const;  // not while the music waits for its file
     int sprite_rasterisation_count() const;
     int sprite_rasters_read_from_disk() const;  // of those rasterisations
     int sprite_page_count() const;
