@@ -31,7 +31,8 @@ string(REPLACE "\n" ";" web_more_paths "${web_more_paths}")
 # Fonts are much of the content's download: the page carries only the Latin letters,
 # digits and signs the game's texts use ("×" of the grown-ups' question among them), without
 # the hinting programs (a third of their size; the game's letters are large, where hinting
-# shows little).
+# shows little) and without the layout tables, which the page's SDL_ttf (built without
+# HarfBuzz, see tools/web/prepare.sh) never reads.
 find_program(PYFTSUBSET pyftsubset)
 file(GLOB web_font_sources CONFIGURE_DEPENDS ${MINIMART_WEB_CONTENT}/fonts/*.ttf)
 set(web_fonts ${CMAKE_CURRENT_BINARY_DIR}/web-fonts)
@@ -44,6 +45,7 @@ if(PYFTSUBSET)
       COMMAND ${CMAKE_COMMAND} -E make_directory ${web_fonts}
       COMMAND ${PYFTSUBSET} ${font} --output-file=${web_fonts}/${font_name}
               --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+20AC,U+2212 --no-hinting
+              --drop-tables+=GSUB,GPOS,GDEF
       DEPENDS ${font} VERBATIM)
     list(APPEND web_font_files ${web_fonts}/${font_name})
   endforeach()
