@@ -22,6 +22,7 @@ void KeepInView::start() {
         world().log().write("KeepInView: [" + object().name() + "] has no outline to keep in view");
         return;
     }
+    at_right_ = side == "right";
     initial_scale_ = object().transform.scale;
     const engine::Rect b = picture->bounds();
     const engine::Vec3 p = object().position();
@@ -47,8 +48,8 @@ void KeepInView::late_update() {
     // The outline's middle stays at its height; only its side moves to the edge.
     const float middle_y = p.y + (extent_.y + extent_.height / 2) * last_fit_;
     p.y = middle_y - (extent_.y + extent_.height / 2) * fit;
-    p.x = side == "right" ? c.x + half_w - margin - (extent_.x + extent_.width) * fit
-                          : c.x - half_w + margin - extent_.x * fit;
+    p.x = at_right_ ? c.x + half_w - margin - (extent_.x + extent_.width) * fit
+                    : c.x - half_w + margin - extent_.x * fit;
     last_fit_ = fit;
     object().set_position(p);
 }

@@ -28,6 +28,7 @@ class KeepInView : public engine::Component {
     engine::Vec3 initial_scale_;
     // The outline at the initial scale, relative to the object's position.
     engine::Rect extent_;
-    float last_fit_ = 1;  // the shrink the position was last set for
+    float last_fit_ = 1;     // the shrink the position was last set for
+    bool at_right_ = false;  // `side`, read once at start
     bool measured_ = false;
 };
