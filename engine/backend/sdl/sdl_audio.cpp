@@ -24,8 +24,11 @@ int mixer_volume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path content_root, LogFunction log)
-    : content_root_(std::move(content_root)), log_(std::move(log)) {
+SdlAudio::SdlAudio(std::filesystem::path content_root, LogFunction log,
+                   std::size_t decoded_budget_bytes)
+    : content_root_(std::move(content_root)),
+      log_(std::move(log)),
+      decoded_budget_bytes_(decoded_budget_bytes) {
     static_assert(music_channel + 1 <= static_cast<int>(channel_mask));
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (log_) log_(std::string("audio: no device, running silent (") + SDL_GetError() + ")");
@@ -45,8 +48,8 @@ SdlAudio::~SdlAudio() {
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        for (auto& [path, chunk] : chunks_)
-            if (chunk != nullptr) Mix_FreeChunk(chunk);
+        for (auto& [path, sound] : chunks_)
+            if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
         for (auto& [path, music] : musics_)
             if (music != nullptr) Mix_FreeMusic(music);
         Mix_CloseAudio();
@@ -58,12 +61,15 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::log_once(const std::string& key, const std::string& line) {
-    if (chunks_.emplace(key, nullptr).second && log_) log_(line);
+    if (chunks_.emplace(key, DecodedSound{}).second && log_) log_(line);
 }
 
 Mix_Chunk* SdlAudio::chunk_for(const AudioClip& clip) {
     auto found = chunks_.find(clip.path);
-    if (found != chunks_.end()) return found->second;
+    if (found != chunks_.end()) {
+        found->second.last_played = ++plays_;
+        return found->second.chunk;
+    }
     const std::filesystem::path file = content_root_ / clip.path;
     SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
     if (stream == nullptr) {
@@ -75,8 +81,30 @@ Mix_Chunk* SdlAudio::chunk_for(const AudioClip& clip) {
         log_once(clip.path, "audio: [" + clip.path + "] cannot load the sound: " + Mix_GetError());
         return nullptr;
     }
-    chunks_.emplace(clip.path, chunk);
+    chunks_.emplace(clip.path, DecodedSound{chunk, ++plays_});
+    decoded_bytes_ += chunk->alen;
+    if (decoded_bytes_ > decoded_budget_bytes_) free_sounds_over_budget(chunk);
     return chunk;
+}
+
+void SdlAudio::free_sounds_over_budget(const Mix_Chunk* about_to_play) {
+    // Only when a new sound is decoded past the budget: a scan of the few hundred kept.
+    std::vector<const Mix_Chunk*> sounding{about_to_play};
+    for (int channel = 0; channel < channel_count(); ++channel)
+        if (Mix_Playing(channel) != 0) sounding.push_back(Mix_GetChunk(channel));
+    std::vector<std::pair<std::uint64_t, std::string>> idle;  // last played, path
+    for (const auto& [path, sound] : chunks_)
+        if (sound.chunk != nullptr &&
+            std::find(sounding.begin(), sounding.end(), sound.chunk) == sounding.end())
+            idle.emplace_back(sound.last_played, path);
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [last_played, path] : idle) {
+        if (decoded_bytes_ <= decoded_budget_bytes_) break;
+        const auto found = chunks_.find(path);
+        decoded_bytes_ -= found->second.chunk->alen;
+        Mix_FreeChunk(found->second.chunk);
+        chunks_.erase(found);
+    }
 }
 
 Mix_Music* SdlAudio::music_for(const std::string& path) {

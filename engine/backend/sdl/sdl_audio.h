@@ -4,6 +4,10 @@
 // stop or change a newer sound that reuses the channel. Music is streamed from its file
 // instead (a minute of it decoded whole would take megabytes and a pause at the scene's
 // start): one piece at a time, on a channel of its own, a new piece replacing the last.
+// Sounds are decoded whole when first played and kept for the next time, up to a budget:
+// a trip plays some four minutes of voice and effects, 40 MB decoded, of which a scene
+// replays only a few. Past the budget the longest unplayed go, never one that sounds now.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,8 +27,11 @@ class SdlAudio {
     using SoundHandle = std::uint32_t;  // 0: no sound
     static constexpr int first_channel_count = 32;
     static constexpr int most_channels = 512;
+    // About 45 s of sound at the mixer's 44.1 kHz stereo: more than any scene replays.
+    static constexpr std::size_t default_decoded_budget_bytes = std::size_t{8} << 20;
 
-    SdlAudio(std::filesystem::path content_root, LogFunction log);
+    SdlAudio(std::filesystem::path content_root, LogFunction log,
+             std::size_t decoded_budget_bytes = default_decoded_budget_bytes);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -41,6 +48,11 @@ class SdlAudio {
     // Whether a piece of music sounds now (not while it waits for its file).
     bool music_sounding() const { return open_ && !music_waiting_ && Mix_PlayingMusic() != 0; }
     int channel_count() const { return static_cast<int>(generations_.size()); }
+    std::size_t decoded_bytes() const { return decoded_bytes_; }  // sounds kept decoded
+    bool keeps_decoded(const std::string& path) const {
+        const auto found = chunks_.find(path);
+        return found != chunks_.end() && found->second.chunk != nullptr;
+    }
 
   private:
     Mix_Chunk* chunk_for(const AudioClip& clip);
@@ -48,14 +60,23 @@ class SdlAudio {
     SoundHandle play_music(const AudioClip& clip, float volume, bool loop);
     int channel_of(SoundHandle sound) const;  // -1 when the sound is over or never was
     void log_once(const std::string& key, const std::string& line);
+    void free_sounds_over_budget(const Mix_Chunk* about_to_play);
+
+    struct DecodedSound {
+        Mix_Chunk* chunk = nullptr;  // nullptr: the file cannot be played
+        std::uint64_t last_played = 0;
+    };
 
     std::filesystem::path content_root_;
     LogFunction log_;
     bool subsystem_started_ = false;
     bool open_ = false;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: the file cannot be played
-    std::unordered_map<std::string, Mix_Music*> musics_;  // likewise
-    std::vector<std::uint32_t> generations_;              // per channel
+    std::unordered_map<std::string, DecodedSound> chunks_;
+    std::unordered_map<std::string, Mix_Music*> musics_;  // nullptr: the file cannot be played
+    std::size_t decoded_budget_bytes_;
+    std::size_t decoded_bytes_ = 0;
+    std::uint64_t plays_ = 0;  // counts every sound started, to order them by last play
+    std::vector<std::uint32_t> generations_;  // per channel
     std::uint32_t music_generation_ = 0;
     // The music asked for whose file had not arrived (the browser fetches it after the first
     // frame): its handle is given out, and it starts when the file is there.
