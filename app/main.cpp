@@ -1,6 +1,10 @@
 // minimart: the game program.
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/game_loop.h"
 
 #ifdef __EMSCRIPTEN__
@@ -60,7 +64,23 @@ EMSCRIPTEN_KEEPALIVE const float* minimart_object_point(const char* name) {
 }
 #endif
 
+namespace {
+// Large blocks (a texture's pixels, a decoded sound) get mappings of their own, given back to
+// the system when freed. glibc otherwise raises that threshold each time such a block is
+// freed, after which textures of up to 32 MB come from the heap, which never shrinks past a
+// block still in use: two trips on screen then held 20 MB more, for nothing. Fixing it also
+// fixes when the heap's free top is given back: at 4 MB, not at the 128 KB default, which the
+// GL driver's per-frame blocks cross some 50 times a frame.
+void give_large_blocks_back_when_freed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+#endif
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    give_large_blocks_back_when_freed();
     ProgramOptions options;
     if (auto error = parse_options(argc, argv, options)) {
         std::fprintf(stderr, "minimart: %s\n", error->c_str());
