@@ -35,8 +35,12 @@ class SvgTextureCache {
     // A texture not drawn for this many frames is idle. Idle textures are kept, so that a
     // scene left for a while (the floor during a department visit) comes back without
     // rasterising again, until together they pass the idle budget; then the longest idle go.
+    // What goes is read back from the rasters kept on disk when it is wanted again, on the
+    // worker while the loader shows, so a small budget costs a switch little (over two trips
+    // the switch frames' median stayed at 4 ms; the floor's longest frame in its first two
+    // seconds back went from 17 to 24 ms); at 48 MB two trips held 29 MB more.
     static constexpr std::uint64_t frames_kept_unused = 120;
-    static constexpr std::size_t default_idle_budget_bytes = std::size_t{48} << 20;
+    static constexpr std::size_t default_idle_budget_bytes = std::size_t{16} << 20;
     // What a picture may cost. The largest of the game's own is 48 KB and 2500 pixels a side;
     // the time to read and rasterise a file grows with its size (a 5 MB path took a minute),
     // and a side far past any screen's is a mistake. Beyond either the picture is not drawn,
