@@ -259,9 +259,11 @@ void GameLoop::finish() {
                 sdl_->sprite_rasters_read_from_disk(), sdl_->last_frame_draw_calls());
             std::printf(
                 "; of the painted frames, changed (one rectangle round what changed): median "
-                "%.0f%%, p90 %.0f%%, mean %.0f%% of the screen",
+                "%.0f%%, p90 %.0f%%, mean %.0f%% of the screen; repainted median %.0f%%, p90 "
+                "%.0f%%, mean %.0f%%",
                 100.0 * sdl_->changed_share_at(0.5), 100.0 * sdl_->changed_share_at(0.9),
-                100.0 * sdl_->mean_changed_share());
+                100.0 * sdl_->mean_changed_share(), 100.0 * sdl_->repainted_share_at(0.5),
+                100.0 * sdl_->repainted_share_at(0.9), 100.0 * sdl_->mean_repainted_share());
         }
         std::printf("\n");
         if (options_.stats == ProgramOptions::Stats::frames) print_frame_trace();

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/frame_memory.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend/sdl/frame_painter.h"
 
@@ -45,14 +46,16 @@ bool FrameMemory::same_items(const std::vector<DrawItem>& now,
     return true;
 }
 
-float FrameMemory::changed_share(const DrawList& frame, int pixel_width, int pixel_height) const {
+SDL_Rect FrameMemory::changed_rect(const DrawList& frame, int pixel_width, int pixel_height) const {
+    const SDL_Rect whole{0, 0, std::max(pixel_width, 0), std::max(pixel_height, 0)};
     if (!valid_ || pixel_width != pixel_width_ || pixel_height != pixel_height_ ||
         pixel_width <= 0 || pixel_height <= 0 || !(frame.screen_size == header_.screen_size) ||
         !same_camera(frame.camera, header_.camera) || frame.world.size() != world_.size() ||
         frame.overlay.size() != overlay_.size())
-        return 1;
+        return whole;
     float left = static_cast<float>(pixel_width), top = static_cast<float>(pixel_height);
     float right = 0, bottom = 0;
+    bool text_changed = false;
     auto take = [&](const DrawItem& item, const PixelMapping& mapping) {
         for (const Vec2 corner : item.corners) {
             const Vec2 p = mapping.apply(corner);
@@ -66,6 +69,9 @@ float FrameMemory::changed_share(const DrawList& frame, int pixel_width, int pix
                        const PixelMapping& mapping) {
         for (std::size_t i = 0; i < now.size(); ++i)
             if (!same_item(now[i], before[i])) {
+                if (now[i].kind == DrawItem::Kind::text ||
+                    before[i].item.kind == DrawItem::Kind::text)
+                    text_changed = true;
                 take(now[i], mapping);
                 take(before[i].item, mapping);
             }
@@ -78,12 +84,22 @@ float FrameMemory::changed_share(const DrawList& frame, int pixel_width, int pix
             ? frame.screen_size
             : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
     compare(frame.overlay, overlay_, PixelMapping::for_overlay(layout, pixel_width, pixel_height));
-    left = std::max(left, 0.0f);
-    top = std::max(top, 0.0f);
-    right = std::min(right, static_cast<float>(pixel_width));
-    bottom = std::min(bottom, static_cast<float>(pixel_height));
-    if (right <= left || bottom <= top) return 0;
-    return (right - left) * (bottom - top) /
+    if (text_changed) return whole;
+    if (right < left || bottom < top) return {0, 0, 0, 0};
+    // Smooth scaling reaches a pixel past a picture's edge; two pixels leave room for rounding.
+    constexpr int spread = 2;
+    const int x0 = std::max(static_cast<int>(std::floor(left)) - spread, 0);
+    const int y0 = std::max(static_cast<int>(std::floor(top)) - spread, 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(right)) + spread, pixel_width);
+    const int y1 = std::min(static_cast<int>(std::ceil(bottom)) + spread, pixel_height);
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float FrameMemory::changed_share(const DrawList& frame, int pixel_width, int pixel_height) const {
+    if (pixel_width <= 0 || pixel_height <= 0) return 1;
+    const SDL_Rect changed = changed_rect(frame, pixel_width, pixel_height);
+    return static_cast<float>(changed.w) * static_cast<float>(changed.h) /
            (static_cast<float>(pixel_width) * static_cast<float>(pixel_height));
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -13,10 +15,13 @@ class FrameMemory {
     // True when `frame` draws exactly what the remembered frame drew.
     bool same_as_last(const DrawList& frame, int pixel_width, int pixel_height) const;
     void remember(const DrawList& frame, int pixel_width, int pixel_height);
-    // The share of the screen (0 to 1) inside one rectangle round everything `frame` draws
-    // differently from the remembered frame, the old places included: what a painter that
-    // repaints only the changes would repaint. 1 when the screen, the camera or the number
-    // of items changed.
+    // One rectangle of whole pixels round everything `frame` draws differently from the
+    // remembered frame, the old places included, grown by the pixels smooth scaling may
+    // spread an edge into: repainting it alone turns the remembered frame into `frame`.
+    // The whole screen when the screen, the camera, the number of items or a text changed
+    // (a text may spill past its box); empty (w = 0) when nothing did.
+    SDL_Rect changed_rect(const DrawList& frame, int pixel_width, int pixel_height) const;
+    // The share of the screen (0 to 1) inside changed_rect.
     float changed_share(const DrawList& frame, int pixel_width, int pixel_height) const;
     // The window's pixels were lost (uncovered, resized, renderer reset): paint the next one.
     void forget() { valid_ = false; }

@@ -88,7 +88,18 @@ SDL_Rect viewport_pixels(const CameraView& camera, int pixel_width, int pixel_he
 FramePainter::FramePainter(SDL_Renderer* renderer, SvgTextureCache& sprites, TextRenderer& texts)
     : renderer_(renderer), sprites_(sprites), texts_(texts) {}
 
-void FramePainter::set_clip(const std::optional<SDL_Rect>& clip) {
+void FramePainter::set_clip(const std::optional<SDL_Rect>& wanted) {
+    // Painting a part: every clip is cut to it, and no clip is the part itself.
+    std::optional<SDL_Rect> clip = wanted;
+    if (only_) {
+        if (clip) {
+            SDL_Rect both{0, 0, 0, 0};
+            if (!SDL_IntersectRect(&*clip, &*only_, &both)) both = {only_->x, only_->y, 0, 0};
+            clip = both;
+        } else {
+            clip = only_;
+        }
+    }
     if (same_clip(clip, current_clip_)) return;
     flush();
     SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
@@ -118,6 +129,18 @@ bool quad_covers(const std::array<Vec2, 4>& quad, const SDL_Rect& area) {
     }
     return true;
 }
+// Whether the quad's bounding box meets the rectangle.
+bool quad_meets(const std::array<Vec2, 4>& quad, const SDL_Rect& area) {
+    float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
+    for (const Vec2 p : quad) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return right >= static_cast<float>(area.x) && left <= static_cast<float>(area.x + area.w) &&
+           bottom >= static_cast<float>(area.y) && top <= static_cast<float>(area.y + area.h);
+}
 }  // namespace
 
 bool FramePainter::first_item_hides(const DrawList& frame, const PixelMapping& mapping,
@@ -134,11 +157,17 @@ bool FramePainter::first_item_hides(const DrawList& frame, const PixelMapping& m
     return first_opaque && quad_covers(corners, area);
 }
 
-void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_height) {
+void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_height,
+                         const SDL_Rect* only) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     draw_calls_ = 0;
     current_clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    only_.reset();
+    if (only != nullptr) {
+        if (only->w <= 0 || only->h <= 0) return;
+        only_ = *only;
+    }
 
     // An opaque background over the whole viewport is the frame's first paint: clearing the
     // screen and filling the viewport under it would only cost the GPU two full-screen passes.
@@ -168,13 +197,22 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
 
     if (!background_hides_viewport || !SDL_RectEquals(&viewport, &whole_screen)) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        if (only_) {
+            // A clear would ignore the clip and wipe what is kept outside it.
+            set_clip(std::nullopt);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &*only_);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
     }
     if (camera_mapping) {
         if (!background_hides_viewport) {
             const SDL_Color background = sdl_color(frame.camera->background);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+            set_clip(std::nullopt);
             SDL_RenderFillRect(renderer_, &viewport);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
@@ -195,7 +233,9 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
     for (std::size_t i = 0; i < frame.overlay.size(); ++i)
         paint_item(frame.overlay[i], overlay, std::nullopt, overlay_pictures_[i]);
     flush();
-    set_clip(std::nullopt);
+    only_.reset();
+    current_clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void FramePainter::find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
@@ -223,6 +263,9 @@ void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
     std::array<Vec2, 4> corners;
     for (int i = 0; i < 4; ++i)
         corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
+    // Painting a part, what lies wholly outside it is left out (a text may spill past its
+    // box, so it is always drawn, cut to the part).
+    if (only_ && item.kind != DrawItem::Kind::text && !quad_meets(corners, *only_)) return;
 
     switch (item.kind) {
         case DrawItem::Kind::sprite: {

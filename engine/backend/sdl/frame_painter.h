@@ -36,7 +36,10 @@ class FramePainter {
     // SDL 2.26's software renderer shifts the picture on some triangles of large textures
     // (half of a full-screen background slides sideways), while its copies are exact.
     void set_copy_rectangles(bool on) { copy_rectangles_ = on; }
-    void paint(const DrawList& frame, int pixel_width, int pixel_height);
+    // `only`, when given, limits the painting to that rectangle of the target (every item
+    // still drawn, cut to it): the rest of the target keeps what it holds.
+    void paint(const DrawList& frame, int pixel_width, int pixel_height,
+               const SDL_Rect* only = nullptr);
     // Draw calls the last paint() made (geometry runs and copies; clears and fills aside).
     int draw_calls() const { return draw_calls_; }
 
@@ -69,6 +72,7 @@ class FramePainter {
     std::vector<SDL_Vertex> run_vertices_;
     std::vector<int> run_indices_;
     std::optional<SDL_Rect> current_clip_;
+    std::optional<SDL_Rect> only_;  // the part being painted, when not all of it
     bool copy_rectangles_ = false;
     int draw_calls_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/frame_capture.h"
 #include "engine/backend/sdl/frame_memory.h"
 #include "engine/backend/sdl/frame_painter.h"
+#include "engine/backend/sdl/kept_frame.h"
 #include "engine/backend/sdl/picture_raster.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_input.h"
@@ -103,6 +104,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options, std::s
     self->audio_ = std::make_unique<SdlAudio>(o.content_root, log);
     self->input_ = std::make_unique<SdlInput>();
     self->last_frame_ = std::make_unique<FrameMemory>();
+    self->kept_frame_ = std::make_unique<KeptFrame>(renderer, !software);
     self->start_counter_ = SDL_GetPerformanceCounter();
     return self;
 }
@@ -143,12 +145,14 @@ bool SdlBackend::pump_events(Input& input) {
                 break;
             case SDL_RENDER_TARGETS_RESET:
                 last_frame_->forget();
+                kept_frame_->forget();
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 // The renderer lost every texture; they are made again when next drawn.
                 sprites_->clear_textures();
                 texts_->clear_textures();
                 last_frame_->forget();
+                kept_frame_->drop_texture();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_FINGERDOWN:
@@ -185,11 +189,21 @@ void SdlBackend::present(const DrawList& frame) {
         window_->wait_for_next_frame(false);
         return;
     }
-    // A frame painted again for pictures that arrived counts as changed all over.
-    const float changed =
-        pictures_arrived ? 1.0f : last_frame_->changed_share(frame, width, height);
-    ++changed_percent_counts_[static_cast<std::size_t>(std::lround(changed * 100))];
-    painter_->paint(frame, width, height);
+    // A frame painted again for pictures that arrived counts as changed all over: an item
+    // drawn alike may now be drawn from another picture.
+    const SDL_Rect whole{0, 0, width, height};
+    const SDL_Rect changed =
+        pictures_arrived ? whole : last_frame_->changed_rect(frame, width, height);
+    const float changed_share =
+        width > 0 && height > 0 ? static_cast<float>(changed.w) * static_cast<float>(changed.h) /
+                                      (static_cast<float>(width) * static_cast<float>(height))
+                                : 1.0f;
+    ++changed_percent_counts_[static_cast<std::size_t>(std::lround(changed_share * 100))];
+    const SDL_Rect* part = kept_frame_->begin(changed, width, height);
+    ++repainted_percent_counts_[static_cast<std::size_t>(
+        std::lround(kept_frame_->repainted_share() * 100))];
+    painter_->paint(frame, width, height, part);
+    kept_frame_->finish();
     if (options_.keep_frame_copy && width > 0 && height > 0) {
         std::string error;
         if (!capture_->capture(window_->renderer(), width, height, error) &&
@@ -289,24 +303,39 @@ int SdlBackend::last_frame_draw_calls() const {
 int SdlBackend::sprite_rasterisation_count() const {
     return sprites_->rasterisation_count();
 }
-float SdlBackend::changed_share_at(double q) const {
+namespace {
+float share_at(const std::array<long, 101>& percent_counts, double q) {
     long total = 0;
-    for (const long count : changed_percent_counts_) total += count;
+    for (const long count : percent_counts) total += count;
     long seen = 0;
-    for (std::size_t percent = 0; percent < changed_percent_counts_.size(); ++percent) {
-        seen += changed_percent_counts_[percent];
+    for (std::size_t percent = 0; percent < percent_counts.size(); ++percent) {
+        seen += percent_counts[percent];
         if (total > 0 && static_cast<double>(seen) >= q * static_cast<double>(total))
             return static_cast<float>(percent) / 100.0f;
     }
     return 1;
 }
-float SdlBackend::mean_changed_share() const {
+float mean_share(const std::array<long, 101>& percent_counts) {
     long total = 0, sum = 0;
-    for (std::size_t percent = 0; percent < changed_percent_counts_.size(); ++percent) {
-        total += changed_percent_counts_[percent];
-        sum += changed_percent_counts_[percent] * static_cast<long>(percent);
+    for (std::size_t percent = 0; percent < percent_counts.size(); ++percent) {
+        total += percent_counts[percent];
+        sum += percent_counts[percent] * static_cast<long>(percent);
     }
     return total > 0 ? static_cast<float>(sum) / static_cast<float>(total) / 100.0f : 0.0f;
+}
+}  // namespace
+
+float SdlBackend::changed_share_at(double q) const {
+    return share_at(changed_percent_counts_, q);
+}
+float SdlBackend::mean_changed_share() const {
+    return mean_share(changed_percent_counts_);
+}
+float SdlBackend::repainted_share_at(double q) const {
+    return share_at(repainted_percent_counts_, q);
+}
+float SdlBackend::mean_repainted_share() const {
+    return mean_share(repainted_percent_counts_);
 }
 int SdlBackend::sprite_rasters_read_from_disk() const {
     return sprites_->rasters_read_from_disk();

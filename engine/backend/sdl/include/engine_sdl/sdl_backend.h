@@ -50,6 +50,7 @@ class TextRenderer;
 class FramePainter;
 class FrameCapture;
 class FrameMemory;
+class KeptFrame;
 
 class SdlBackend final : public Backend {
   public:
@@ -97,6 +98,10 @@ class SdlBackend final : public Backend {
     // since the frame before (the whole screen after a switch): at quantile `q`, and on average.
     float changed_share_at(double q) const;
     float mean_changed_share() const;
+    // Of the painted frames, the share of the screen repainted: only what changed where the
+    // last frame was kept, else all of it.
+    float repainted_share_at(double q) const;
+    float mean_repainted_share() const;
     // Whether a press came since the last call: the whole-program bench asks after each frame
     // to time a press's way to the screen.
     bool take_press();
@@ -121,9 +126,11 @@ class SdlBackend final : public Backend {
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<FrameMemory> last_frame_;
+    std::unique_ptr<KeptFrame> kept_frame_;
     long frames_presented_ = 0;
     long frames_repeated_ = 0;
-    std::array<long, 101> changed_percent_counts_{};  // painted frames by changed share, in %
+    std::array<long, 101> changed_percent_counts_{};    // painted frames by changed share, in %
+    std::array<long, 101> repainted_percent_counts_{};  // and by repainted share
     std::uint64_t start_counter_ = 0;
     bool press_unreported_ = false;
     std::size_t peak_sprite_texture_bytes_ = 0;
