@@ -27,8 +27,8 @@ class SdlAudio {
     using SoundHandle = std::uint32_t;  // 0: no sound
     static constexpr int first_channel_count = 32;
     static constexpr int most_channels = 512;
-    // About 45 s of sound at the mixer's 44.1 kHz stereo: more than any scene replays.
-    static constexpr std::size_t default_decoded_budget_bytes = std::size_t{8} << 20;
+    // About 24 s of sound at the mixer's 44.1 kHz stereo: more than any scene replays.
+    static constexpr std::size_t default_decoded_budget_bytes = std::size_t{4} << 20;
 
     SdlAudio(std::filesystem::path content_root, LogFunction log,
              std::size_t decoded_budget_bytes = default_decoded_budget_bytes);
