@@ -432,6 +432,27 @@ TEST(Log, OnlyTheNewestLinesAreKeptAndEveryLineIsCounted) {
     EXPECT_EQ(log.written(), 5u);
 }
 
+// A behaviour that notes the same thing every frame must not cost a still scene a write to
+// the log's file each frame: repeats are kept and counted, and echoed as one count.
+TEST(Log, RepeatsAreEchoedAsOneCountWhenTheNextLineComes) {
+    testing::internal::CaptureStderr();
+    {
+        engine::Log log;
+        log.write("1.3333334");
+        log.write("1.3333334");
+        log.write("1.3333334");
+        log.write("scene: loaded");
+        log.write("1.3333334");
+        log.write("1.3333334");
+        EXPECT_EQ(log.written(), 6u);
+        EXPECT_EQ(log.lines().size(), 6u) << "every repeat is kept for tests";
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "1.3333334\n(2 more times: 1.3333334)\nscene: loaded\n1.3333334\n"
+              "(1 more time: 1.3333334)\n")
+        << "the count of the last line's repeats is echoed when the log ends";
+}
+
 }  // namespace
 
 namespace {
