@@ -154,7 +154,9 @@ bool GameLoop::start(const ProgramOptions& options, std::string& error) {
 
 bool GameLoop::frame() {
     const auto wall_start = std::chrono::steady_clock::now();
-    const double cpu_start = thread_cpu_ms();
+    // Reading the thread's CPU clock is a system call; a frame that nobody measures skips it.
+    const bool measured = options_.stats != ProgramOptions::Stats::off || autoplay_;
+    const double cpu_start = measured ? thread_cpu_ms() : 0;
     if (!world_->backend().pump_events(world_->input())) return false;
     if (script_) script_->feed(*world_, frames_);
     if (autoplay_) autoplay_->before_frame();
@@ -170,7 +172,7 @@ bool GameLoop::frame() {
         world_->tick(dt);
     }
     ++frames_;
-    const double cpu_ms = thread_cpu_ms() - cpu_start;
+    const double cpu_ms = measured ? thread_cpu_ms() - cpu_start : 0;
     if (autoplay_) {
         autoplay_->after_frame(dt, cpu_ms);
         if (autoplay_->done()) {
