@@ -92,17 +92,21 @@ const std::vector<Canvas*>& Ui::sort_canvases() const {
     return sorted_;
 }
 
-void Ui::collect_from(Object& o, std::optional<Rect> clip, std::vector<Element>& out) const {
+void Ui::collect_from(Object& o, std::optional<Rect> clip,
+                      const std::optional<UiRect::Layout>& layout,
+                      std::vector<Element>& out) const {
     if (!o.active_in_hierarchy() || o.is_being_destroyed()) return;
-    out.push_back({&o, clip});
-    if (ScrollView* view = o.get_component<ScrollView>(); view && view->enabled())
-        if (auto layout = UiRect::layout_of(o)) clip = intersect(clip, layout->rect);
-    for (const auto& child : o.children()) collect_from(*child, clip, out);
+    out.push_back({&o, clip, layout});
+    if (ScrollView* view = o.get_component<ScrollView>(); view && view->enabled() && layout)
+        clip = intersect(clip, layout->rect);
+    for (const auto& child : o.children())
+        collect_from(*child, clip, UiRect::layout_in(*child, layout), out);
 }
 
 void Ui::collect_elements(std::vector<Element>& out) const {
     out.clear();
-    for (Canvas* c : sort_canvases()) collect_from(c->object(), std::nullopt, out);
+    for (Canvas* c : sort_canvases())
+        collect_from(c->object(), std::nullopt, UiRect::layout_of(c->object()), out);
 }
 
 Object* Ui::hit_test(Vec2 p) {
@@ -110,8 +114,7 @@ Object* Ui::hit_test(Vec2 p) {
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
         if (!catches_pointer(*it->object)) continue;
         if (it->clip && !it->clip->contains(p)) continue;
-        std::optional<UiRect::Layout> layout = UiRect::layout_of(*it->object);
-        if (layout && layout->rect.contains(p)) return it->object;
+        if (it->layout && it->layout->rect.contains(p)) return it->object;
     }
     return nullptr;
 }
@@ -176,7 +179,7 @@ void Ui::draw() {
         const Image* image = e.object->get_component<Image>();
         const Text* text = e.object->get_component<Text>();
         if (!(image && image->enabled()) && !(text && text->enabled())) continue;
-        std::optional<UiRect::Layout> layout = UiRect::layout_of(*e.object);
+        const std::optional<UiRect::Layout>& layout = e.layout;
         if (!layout) continue;
         if (image && image->enabled()) {
             Color tint = image->color;

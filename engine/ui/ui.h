@@ -47,9 +47,11 @@ class Ui : public Service {
     struct Element {
         Object* object;
         std::optional<Rect> clip;
+        std::optional<UiRect::Layout> layout;
     };
     void collect_elements(std::vector<Element>& out) const;
-    void collect_from(Object& o, std::optional<Rect> clip, std::vector<Element>& out) const;
+    void collect_from(Object& o, std::optional<Rect> clip,
+                      const std::optional<UiRect::Layout>& layout, std::vector<Element>& out) const;
     // Fills sorted_ (drawing order); what it returns lives until the next call.
     const std::vector<Canvas*>& sort_canvases() const;
     void release();  // forgets the press

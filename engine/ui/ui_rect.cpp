@@ -37,9 +37,13 @@ std::optional<UiRect::Layout> UiRect::layout_of(const Object& object) {
         float s = c->scale_factor(Vec2{screen.width, screen.height});
         return Layout{screen, {s, s}};
     }
-    const UiRect* r = object.get_component<UiRect>();
     if (!object.parent()) return std::nullopt;
-    std::optional<Layout> parent = layout_of(*object.parent());
+    return layout_in(object, layout_of(*object.parent()));
+}
+
+std::optional<UiRect::Layout> UiRect::layout_in(const Object& object,
+                                                const std::optional<Layout>& parent) {
+    const UiRect* r = object.get_component<UiRect>();
     if (!parent || !r) return parent;  // a plain object passes its parent's layout on
 
     const Rect& p = parent->rect;

@@ -43,6 +43,10 @@ class UiRect : public Component {
     // The layout of an object of an interface tree: its UiRect's, or the canvas's for a
     // canvas object; nullopt outside any canvas.
     static std::optional<Layout> layout_of(const Object& object);
+    // The same for an object inside a canvas whose parent's layout is known already: a walk
+    // down the tree lays each object out once instead of walking up to the canvas for each.
+    static std::optional<Layout> layout_in(const Object& object,
+                                           const std::optional<Layout>& parent);
 };
 
 }  // namespace engine
