@@ -6,6 +6,8 @@
 # Usage: bench/whole_program/compare_builds.sh BUILD_A BUILD_B [PAIRS]
 #   BENCH_SCENE (default bench_screen), BENCH_FRAMES (600), BENCH_CORES (0,1), BENCH_KEEP_DATA,
 #   BENCH_STILL=1: the still scene (test_screen, 600 frames) against the peer's still mode,
+#   BENCH_SAMPLER_CORES: where the sampler runs (default: with the programs); a core of its
+#   own keeps its 60 wake-ups a second out of the caches of the programs it measures,
 #   PEER_RUN: a command that runs the peer and prints its one-line report (first_frame_ms=...,
 #   PROCESS_CPU_PCT ..., rss_kb=...); it runs with PEER_MODE (bench or still) and PID_FILE in
 #   its environment, e.g. PEER_RUN='cd PEER_DIR && CONTENT=... ./run.sh $PEER_MODE'.
@@ -32,6 +34,7 @@ frames=${BENCH_FRAMES:-600}
 cores=${BENCH_CORES:-0,1}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 sampler="/usr/bin/python3 $here/sample_main_thread.py"
+[ -z "${BENCH_SAMPLER_CORES:-}" ] || sampler="taskset -c $BENCH_SAMPLER_CORES $sampler"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
