@@ -71,7 +71,6 @@ const std::vector<Canvas*>& Ui::sort_canvases() const {
     order_.clear();
     ranked_.clear();
     sorted_.clear();
-    world().collect_objects(order_, false);
     for (const auto& r : canvases_) {
         Canvas* c = r.get();
         if (!c || !c->is_active_and_enabled()) continue;
@@ -79,9 +78,15 @@ const std::vector<Canvas*>& Ui::sort_canvases() const {
         bool nested = false;
         for (Object* p = c->object().parent(); p && !nested; p = p->parent())
             nested = p->get_component<Canvas>();
-        if (nested) continue;
-        auto at = std::find(order_.begin(), order_.end(), &c->object());
-        ranked_.emplace_back(static_cast<std::size_t>(at - order_.begin()), c);
+        if (!nested) ranked_.emplace_back(0, c);
+    }
+    // Hierarchy order breaks ties; finding it walks every object, which one canvas (most
+    // scenes) does not need.
+    if (ranked_.size() > 1) {
+        world().collect_objects(order_, false);
+        for (auto& [rank, c] : ranked_)
+            rank = static_cast<std::size_t>(std::find(order_.begin(), order_.end(), &c->object()) -
+                                            order_.begin());
     }
     std::sort(ranked_.begin(), ranked_.end(), [](const auto& a, const auto& b) {
         if (a.second->sorting_order != b.second->sorting_order)

@@ -247,6 +247,19 @@ TEST(UiDraw, ImagesAndTextsGoToTheOverlayByCanvasOrderThenHierarchy) {
     h.step();
     EXPECT_FLOAT_EQ(h.backend().last_frame().overlay[2].fill_amount, 1.0f);
     EXPECT_EQ(h.backend().last_frame().overlay[0].object_id, bar.slot_id().index);
+
+    // Equal orders: hierarchy order decides, not the order the canvases came to be.
+    auto& first = h->create_object("first");
+    auto& second = canvas(h, "second", 9);
+    element(h, second, "second_bg", {10, 10}).add_component<engine::Image>();
+    first.add_component<engine::Canvas>()->sorting_order = 9;
+    auto& first_bg = element(h, first, "first_bg", {10, 10});
+    first_bg.add_component<engine::Image>();
+    h.step();
+    const auto& tied = h.backend().last_frame().overlay;
+    ASSERT_EQ(tied.size(), 5u);
+    EXPECT_EQ(tied[2].object_id, bg.slot_id().index);
+    EXPECT_EQ(tied[3].object_id, first_bg.slot_id().index);
 }
 
 TEST(UiPointer, OverUiOnlyWhereAnElementCatchesThePointer) {
