@@ -49,7 +49,8 @@ class ChangedRect : public ::testing::TestWithParam<ChangeCase> {};
 TEST_P(ChangedRect, HoldsWhatChangedGrownByTwoPixels) {
     engine::FrameMemory memory;
     const DrawList before = two_squares();
-    EXPECT_FLOAT_EQ(memory.changed_share(before, side, side), 1) << "nothing to compare with";
+    EXPECT_FLOAT_EQ(engine::share_of_screen(memory.changed_rect(before, side, side), side, side), 1)
+        << "nothing to compare with";
     memory.remember(before, side, side);
 
     DrawList now = two_squares();
@@ -61,7 +62,7 @@ TEST_P(ChangedRect, HoldsWhatChangedGrownByTwoPixels) {
     EXPECT_EQ(got.y, want.y);
     EXPECT_EQ(got.w, want.w);
     EXPECT_EQ(got.h, want.h);
-    EXPECT_FLOAT_EQ(memory.changed_share(now, width, side),
+    EXPECT_FLOAT_EQ(engine::share_of_screen(got, width, side),
                     static_cast<float>(want.w * want.h) / static_cast<float>(width * side));
 }
 

@@ -96,10 +96,9 @@ SDL_Rect FrameMemory::changed_rect(const DrawList& frame, int pixel_width, int p
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-float FrameMemory::changed_share(const DrawList& frame, int pixel_width, int pixel_height) const {
+float share_of_screen(const SDL_Rect& area, int pixel_width, int pixel_height) {
     if (pixel_width <= 0 || pixel_height <= 0) return 1;
-    const SDL_Rect changed = changed_rect(frame, pixel_width, pixel_height);
-    return static_cast<float>(changed.w) * static_cast<float>(changed.h) /
+    return static_cast<float>(area.w) * static_cast<float>(area.h) /
            (static_cast<float>(pixel_width) * static_cast<float>(pixel_height));
 }
 

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The share (0 to 1) of a screen of that many pixels that `area` covers; 1 on an empty screen.
+float share_of_screen(const SDL_Rect& area, int pixel_width, int pixel_height);
+
 class FrameMemory {
   public:
     // True when `frame` draws exactly what the remembered frame drew.
@@ -21,8 +24,6 @@ class FrameMemory {
     // The whole screen when the screen, the camera, the number of items or a text changed
     // (a text may spill past its box); empty (w = 0) when nothing did.
     SDL_Rect changed_rect(const DrawList& frame, int pixel_width, int pixel_height) const;
-    // The share of the screen (0 to 1) inside changed_rect.
-    float changed_share(const DrawList& frame, int pixel_width, int pixel_height) const;
     // The window's pixels were lost (uncovered, resized, renderer reset): paint the next one.
     void forget() { valid_ = false; }
 

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/kept_frame.h"
 
+#include "engine/backend/sdl/frame_memory.h"
+
 namespace engine {
 
 KeptFrame::KeptFrame(SDL_Renderer* renderer, bool on)
@@ -27,8 +29,7 @@ const SDL_Rect* KeptFrame::begin(const SDL_Rect& changed, int pixel_width, int p
     repainted_share_ = 1;
     // Repainting more than half the screen and copying it all costs about what painting it
     // all does: such a frame counts as changed all over.
-    const double changed_pixels = static_cast<double>(changed.w) * changed.h;
-    const bool whole = changed_pixels > most_worth_a_part * pixel_width * pixel_height;
+    const bool whole = share_of_screen(changed, pixel_width, pixel_height) > most_worth_a_part;
     whole_in_a_row_ = whole ? whole_in_a_row_ + 1 : 0;
     // A whole frame with nothing kept goes straight to the screen: a busy scene never makes
     // the texture, and one that stays busy for a while gives it back.
@@ -47,8 +48,7 @@ const SDL_Rect* KeptFrame::begin(const SDL_Rect& changed, int pixel_width, int p
     valid_ = true;
     if (!part) return nullptr;
     part_ = changed;
-    repainted_share_ = static_cast<float>(changed.w) * static_cast<float>(changed.h) /
-                       (static_cast<float>(pixel_width) * static_cast<float>(pixel_height));
+    repainted_share_ = share_of_screen(changed, pixel_width, pixel_height);
     return &part_;
 }
 

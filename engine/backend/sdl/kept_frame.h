@@ -16,7 +16,7 @@ class KeptFrame {
     // straight to the screen again and the texture is given back.
     static constexpr int whole_frames_before_direct = 30;
     // The largest share of the screen painted as a part; a larger change is painted whole.
-    static constexpr double most_worth_a_part = 0.5;
+    static constexpr float most_worth_a_part = 0.5f;
 
     // `on`: false where painting into a texture is not worth it or not possible (SDL's
     // software renderer, which draws straight into memory anyway).

@@ -5,7 +5,7 @@
 // instead (a minute of it decoded whole would take megabytes and a pause at the scene's
 // start): one piece at a time, on a channel of its own, a new piece replacing the last.
 // Sounds are decoded whole when first played and kept for the next time, up to a budget:
-// a trip plays some four minutes of voice and effects, 40 MB decoded, of which a scene
+// the game has some four minutes of voice and effects, 45 MB decoded, of which a scene
 // replays only a few. Past the budget the longest unplayed go, never one that sounds now.
 #include <cstddef>
 #include <cstdint>

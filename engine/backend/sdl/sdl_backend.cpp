@@ -194,11 +194,8 @@ void SdlBackend::present(const DrawList& frame) {
     const SDL_Rect whole{0, 0, width, height};
     const SDL_Rect changed =
         pictures_arrived ? whole : last_frame_->changed_rect(frame, width, height);
-    const float changed_share =
-        width > 0 && height > 0 ? static_cast<float>(changed.w) * static_cast<float>(changed.h) /
-                                      (static_cast<float>(width) * static_cast<float>(height))
-                                : 1.0f;
-    ++changed_percent_counts_[static_cast<std::size_t>(std::lround(changed_share * 100))];
+    ++changed_percent_counts_[static_cast<std::size_t>(
+        std::lround(share_of_screen(changed, width, height) * 100))];
     const SDL_Rect* part = kept_frame_->begin(changed, width, height);
     ++repainted_percent_counts_[static_cast<std::size_t>(
         std::lround(kept_frame_->repainted_share() * 100))];
