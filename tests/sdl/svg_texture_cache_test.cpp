@@ -206,3 +206,59 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
+
+namespace {
+
+struct ToThePixelCase {
+    const char* name;
+    const char* body;  // of a 100 x 50 picture
+    float wanted_width;
+    int expected_width;  // of the texture made
+};
+
+void PrintTo(const ToThePixelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ToThePixel : public ::testing::TestWithParam<ToThePixelCase> {};
+
+constexpr const char* detailed_picture = R"(<rect width="100" height="50" fill="#ff0000"/>)"
+                                         R"(<circle cx="50" cy="25" r="10" fill="#00ff00"/>)";
+
+// A picture asked for to the pixel is made just that wide (its height following), unless it
+// is one colour all over or wider than a texture may be; then it gets the usual raster. What
+// is made then serves the same picture asked for in the usual way at about that size.
+TEST_P(ToThePixel, IsMadeJustAsWideAndServesTheUsualAskingToo) {
+    const ToThePixelCase& c = GetParam();
+    testing_support::SoftwareTarget target(16, 16);
+    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+    const engine::Sprite picture = target.write_svg("p.svg", 100, 50, c.body);
+    SvgTextureCache cache(target.renderer(), target.content_root(), {});
+    SDL_Texture* texture =
+        cache.texture_for(picture, c.wanted_width, c.wanted_width / 2, nullptr, true).texture;
+    ASSERT_NE(texture, nullptr);
+    int texture_width = 0, texture_height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texture_width, &texture_height);
+    EXPECT_EQ(texture_width, c.expected_width);
+    if (c.expected_width == static_cast<int>(c.wanted_width)) {
+        EXPECT_NEAR(texture_height, c.wanted_width / 2, 1);
+    }
+    EXPECT_EQ(cache.texture_for(picture, c.wanted_width, c.wanted_width / 2).texture, texture);
+    EXPECT_EQ(cache.texture_for(picture, c.wanted_width + 0.6f, c.wanted_width / 2, nullptr, true)
+                  .texture,
+              texture);  // within a pixel
+    EXPECT_EQ(cache.rasterisation_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToThePixel,
+                         ::testing::Values(
+                             // The usual step for 333 wide would be 100 x 1.25^6, 382 wide.
+                             ToThePixelCase{"a detailed picture", detailed_picture, 333, 333},
+                             ToThePixelCase{"wider than a texture may be", detailed_picture, 3000,
+                                            SvgTextureCache::max_texture_side},
+                             ToThePixelCase{"one colour all over",
+                                            R"(<rect width="100" height="50" fill="#ff0000"/>)",
+                                            333, 5}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace

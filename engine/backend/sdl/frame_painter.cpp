@@ -143,19 +143,42 @@ bool quad_meets(const std::array<Vec2, 4>& quad, const SDL_Rect& area) {
 }
 }  // namespace
 
-bool FramePainter::first_item_hides(const DrawList& frame, const PixelMapping& mapping,
-                                    const SDL_Rect& area, bool first_opaque) const {
-    // Copies round their target rectangle to whole pixels, which can leave an edge unpainted.
-    if (copy_rectangles_ || frame.world.empty()) return false;
+void FramePainter::set_sampling(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
+FramePainter::Backdrop FramePainter::backdrop_of(const DrawList& frame, const PixelMapping& mapping,
+                                                 const SDL_Rect& viewport) const {
+    if (frame.world.empty()) return {};
     const DrawItem& item = frame.world.front();
     if (item.kind != DrawItem::Kind::sprite || item.sprite == nullptr || item.clip ||
         !(item.color.a >= 1) || item.fill != FillMethod::none)
-        return false;
+        return {};
     std::array<Vec2, 4> corners;
     for (int i = 0; i < 4; ++i)
         corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
-    return first_opaque && quad_covers(corners, area);
+    if (!quad_covers(corners, viewport)) return {};
+    constexpr float along_the_pixels = 0.01f;
+    return {true,
+            std::abs(corners[0].y - corners[1].y) < along_the_pixels &&
+                std::abs(corners[0].x - corners[3].x) < along_the_pixels,
+            distance_between(corners[0], corners[1]), distance_between(corners[0], corners[3])};
 }
+
+namespace {
+// Whether the picture, drawn at this size, lands pixel for pixel (to within one row or
+// column): then sampling the nearest texel shows the same as filtering, at less cost.
+bool lands_pixel_for_pixel(const TextureRegion& picture, float width, float height) {
+    if (picture.texture == nullptr || picture.u0 != 0 || picture.v0 != 0 || picture.u1 != 1 ||
+        picture.v1 != 1)
+        return false;
+    int texture_width = 0, texture_height = 0;
+    SDL_QueryTexture(picture.texture, nullptr, nullptr, &texture_width, &texture_height);
+    return std::abs(static_cast<float>(texture_width) - width) <= 1 &&
+           std::abs(static_cast<float>(texture_height) - height) <= 1;
+}
+}  // namespace
 
 void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_height,
                          const SDL_Rect* only) {
@@ -174,6 +197,7 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
     const SDL_Rect whole_screen{0, 0, pixel_width, pixel_height};
     SDL_Rect viewport{0, 0, 0, 0};
     std::optional<PixelMapping> camera_mapping;
+    Backdrop backdrop;
     bool background_hides_viewport = false;
     // Every picture is found, and made if it is new, before anything is drawn: writing a new
     // picture into a shared page the frame has already drawn from would make a GPU driver
@@ -182,10 +206,13 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
         viewport = viewport_pixels(*frame.camera, pixel_width, pixel_height);
         if (viewport.w > 0 && viewport.h > 0) {
             camera_mapping = PixelMapping::for_camera(*frame.camera, pixel_width, pixel_height);
+            backdrop = backdrop_of(frame, *camera_mapping, viewport);
             bool first_opaque = false;
-            find_pictures(frame.world, *camera_mapping, world_pictures_, &first_opaque);
-            background_hides_viewport =
-                first_item_hides(frame, *camera_mapping, viewport, first_opaque);
+            find_pictures(frame.world, *camera_mapping, world_pictures_, &first_opaque,
+                          backdrop.upright);
+            // Copies round their target rectangle to whole pixels, which can leave an edge
+            // unpainted: under them the clear stays.
+            background_hides_viewport = backdrop.covers && first_opaque && !copy_rectangles_;
         }
     }
     const Vec2 layout =
@@ -217,14 +244,23 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
         std::size_t first = 0;
-        if (background_hides_viewport) {
-            // Nothing is under it to blend with: written, not blended, it costs a GPU one
-            // pass over the screen instead of a read and a write per pixel.
+        // Made to its size and drawn upright, the background is copied texel for pixel: a
+        // software driver fills the screen so at a fraction of the cost of filtering it.
+        const bool copied =
+            backdrop.upright &&
+            lands_pixel_for_pixel(world_pictures_[0], backdrop.width, backdrop.height);
+        if (background_hides_viewport || copied) {
             SDL_Texture* background = world_pictures_[0].texture;
-            SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+            // Hiding what is under it, it is written, not blended: a GPU's one pass over the
+            // screen instead of a read and a write per pixel. (A scale mode, unlike a blend
+            // mode, is not queued with the draw: SDL sets it at once, so the queue runs on
+            // both sides of the copy.)
+            if (background_hides_viewport) SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+            if (copied) set_sampling(background, SDL_ScaleModeNearest);
             paint_item(frame.world[0], *camera_mapping, viewport, world_pictures_[0]);
             flush();
-            SDL_SetTextureBlendMode(background, SDL_BLENDMODE_BLEND);
+            if (background_hides_viewport) SDL_SetTextureBlendMode(background, SDL_BLENDMODE_BLEND);
+            if (copied) set_sampling(background, SDL_ScaleModeLinear);
             first = 1;
         }
         for (std::size_t i = first; i < frame.world.size(); ++i)
@@ -239,17 +275,18 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
 }
 
 void FramePainter::find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
-                                 std::vector<TextureRegion>& pictures, bool* first_opaque) {
+                                 std::vector<TextureRegion>& pictures, bool* first_opaque,
+                                 bool first_to_the_pixel) {
     pictures.assign(items.size(), TextureRegion{});
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (item.kind != DrawItem::Kind::sprite || item.sprite == nullptr || !(item.color.a > 0))
             continue;
         const Vec2 corner = mapping.apply(item.corners[0]);
-        pictures[i] = sprites_.texture_for(*item.sprite,
-                                           distance_between(corner, mapping.apply(item.corners[1])),
-                                           distance_between(corner, mapping.apply(item.corners[3])),
-                                           i == 0 ? first_opaque : nullptr);
+        pictures[i] = sprites_.texture_for(
+            *item.sprite, distance_between(corner, mapping.apply(item.corners[1])),
+            distance_between(corner, mapping.apply(item.corners[3])),
+            i == 0 ? first_opaque : nullptr, i == 0 && first_to_the_pixel);
     }
 }
 

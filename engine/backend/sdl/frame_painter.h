@@ -44,14 +44,21 @@ class FramePainter {
     int draw_calls() const { return draw_calls_; }
 
   private:
-    // Whether the frame's first world item is a fully opaque sprite over all of `area`;
-    // `first_opaque`: whether its picture is (as find_pictures learnt).
-    bool first_item_hides(const DrawList& frame, const PixelMapping& mapping, const SDL_Rect& area,
-                          bool first_opaque) const;
+    // The frame's first world item, when it is a sprite drawn whole (no clip, no fill, full
+    // alpha) over all of the viewport: a background, which may hide what is under it.
+    struct Backdrop {
+        bool covers = false;
+        bool upright = false;         // its edges run along the pixels
+        float width = 0, height = 0;  // on screen, in pixels
+    };
+    Backdrop backdrop_of(const DrawList& frame, const PixelMapping& mapping,
+                         const SDL_Rect& viewport) const;
     // The picture of each sprite item (none for the others), in the items' order;
-    // `first_opaque`, when given, learns whether the first item's picture is fully opaque.
+    // `first_opaque`, when given, learns whether the first item's picture is fully opaque,
+    // and `first_to_the_pixel` asks for it at just its size.
     void find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
-                       std::vector<TextureRegion>& pictures, bool* first_opaque = nullptr);
+                       std::vector<TextureRegion>& pictures, bool* first_opaque = nullptr,
+                       bool first_to_the_pixel = false);
     void paint_item(const DrawItem& item, const PixelMapping& mapping,
                     const std::optional<SDL_Rect>& bounds, const TextureRegion& picture);
     void paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners,
@@ -62,6 +69,8 @@ class FramePainter {
     void flush();
     bool copy_rectangle(SDL_Texture* texture, SDL_Color tint);
     void set_clip(const std::optional<SDL_Rect>& clip);
+    // Runs what is queued, then sets how the texture is sampled from.
+    void set_sampling(SDL_Texture* texture, SDL_ScaleMode mode);
 
     SDL_Renderer* renderer_;
     SvgTextureCache& sprites_;

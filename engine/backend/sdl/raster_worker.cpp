@@ -57,7 +57,7 @@ void RasterWorker::work() {
 
         Done done;
         done.path = std::move(job.path);
-        done.step = job.step;
+        done.width = job.width;
         if (job.flat_probe_width > 0) {
             done.probed = true;
             SdlSurfacePtr probe = disk_.rasterise(job.bytes, job.is_svg, job.flat_probe_width);

@@ -20,8 +20,7 @@ class RasterWorker {
         std::string path;
         std::string bytes;  // the file's own copy: the caller may drop its entry meanwhile
         bool is_svg = true;
-        int width = 0;
-        int step = 0;
+        int width = 0;  // for an SVG; other pictures come at their own size (0)
         bool scan_opacity = false;
         // Rasterise at `flat_probe_width` first: a picture of one colour all over is then
         // done, that small raster serving it at every size.
@@ -29,7 +28,7 @@ class RasterWorker {
     };
     struct Done {
         std::string path;
-        int step = 0;
+        int width = 0;          // as the job asked
         SdlSurfacePtr surface;  // nullptr: `error` says why
         bool opaque = false;
         bool probed = false;  // the job asked for a probe, and

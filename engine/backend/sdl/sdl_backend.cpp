@@ -219,8 +219,10 @@ void SdlBackend::present(const DrawList& frame) {
 
 void SdlBackend::warm_up_sprite(const SpriteWarmUp& sprite) {
     if (sprite.sprite == nullptr) return;
-    sprites_->prepare(*sprite.sprite, sprite.pixel_size.x, sprite.pixel_size.y,
-                      covers(sprite.pixel_size, window_->pixel_size()));
+    // A picture over the whole screen may be the background: whether it hides what is under
+    // it is learnt, and it is made to its size, to be copied pixel for pixel.
+    const bool backdrop = covers(sprite.pixel_size, window_->pixel_size());
+    sprites_->prepare(*sprite.sprite, sprite.pixel_size.x, sprite.pixel_size.y, backdrop, backdrop);
 }
 
 bool SdlBackend::sprites_warming() {

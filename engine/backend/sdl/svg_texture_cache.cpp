@@ -113,7 +113,8 @@ bool SvgTextureCache::learn_native_size(const std::string& path, Entry& entry) {
     return true;
 }
 
-int SvgTextureCache::raster_width(const Entry& entry, int step) {
+int SvgTextureCache::step_width(const Entry& entry, int step) {
+    if (!entry.is_svg) return 0;
     const int longest = std::max(entry.native_width, entry.native_height);
     const float side_limit = static_cast<float>(max_texture_side) / static_cast<float>(longest);
     const float clamped = std::min(step_scale(step), side_limit);
@@ -121,9 +122,9 @@ int SvgTextureCache::raster_width(const Entry& entry, int step) {
 }
 
 SvgTextureCache::Raster* SvgTextureCache::add_raster(const std::string& path, Entry& entry,
-                                                     int step, SDL_Surface& surface, bool opaque) {
+                                                     int width, SDL_Surface& surface, bool opaque) {
     Raster raster{
-        step, nullptr, {}, frame_, opaque, 0, opaque ? PictureFraction{} : shown_part(surface)};
+        width, nullptr, {}, frame_, opaque, 0, opaque ? PictureFraction{} : shown_part(surface)};
     if (shared_pages_ && TextureAtlas::takes(surface)) {
         raster.slot = atlas_.add(surface);
         if (!raster.slot) {
@@ -148,17 +149,16 @@ SvgTextureCache::Raster* SvgTextureCache::add_raster(const std::string& path, En
     return &entry.rasters.back();
 }
 
-SvgTextureCache::Raster* SvgTextureCache::rasterise(const std::string& path, Entry& entry, int step,
-                                                    bool scan_opacity) {
-    SdlSurfacePtr surface =
-        disk_.rasterise(entry.bytes, entry.is_svg, entry.is_svg ? raster_width(entry, step) : 0);
+SvgTextureCache::Raster* SvgTextureCache::rasterise(const std::string& path, Entry& entry,
+                                                    int width, bool scan_opacity) {
+    SdlSurfacePtr surface = disk_.rasterise(entry.bytes, entry.is_svg, width);
     if (!surface) {
         fail(path, std::string("cannot load the picture: ") + IMG_GetError());
         return nullptr;
     }
     // Only asked for a frame's first picture; scanning every sprite would slow scene starts.
     const bool opaque = scan_opacity && every_pixel_opaque(*surface);
-    return add_raster(path, entry, step, *surface, opaque);
+    return add_raster(path, entry, width, *surface, opaque);
 }
 
 int SvgTextureCache::highest_step(const Entry& entry) {
@@ -192,20 +192,37 @@ int SvgTextureCache::wanted_step(const Entry& entry, float pixel_width, float pi
     return wanted;
 }
 
-bool SvgTextureCache::needs_flat_probe(const Entry& entry, int step) const {
-    return entry.is_svg && entry.detail == Detail::unknown &&
-           raster_width(entry, step) > flat_probe_width;
+bool SvgTextureCache::needs_flat_probe(const Entry& entry, int width) const {
+    return entry.is_svg && entry.detail == Detail::unknown && width > flat_probe_width;
 }
 
-int SvgTextureCache::step_for(Entry& entry, float pixel_width, float pixel_height,
-                              int& reusable_up_to) {
+SvgTextureCache::Widths SvgTextureCache::widths_for(Entry& entry, float pixel_width,
+                                                    float pixel_height, bool to_the_pixel) {
+    int reusable_up_to = 0;
     const int wanted = wanted_step(entry, pixel_width, pixel_height, reusable_up_to);
-    if (raster_width(entry, wanted) <= flat_probe_width) return wanted;
-    if (worker_ ? entry.detail != Detail::flat : !is_flat(entry)) return wanted;
+    const int width = step_width(entry, wanted);
+    const int largest = step_width(entry, reusable_up_to);
+    if (!entry.is_svg || (width <= flat_probe_width && !to_the_pixel))
+        return {width, width, largest};
     // One colour all over (a dimming overlay, a plain backdrop) looks the same from the
     // smallest texture stretched, and costs neither the time nor the memory of a big one.
-    reusable_up_to = highest_step(entry);
-    return lowest_step(entry);
+    if (worker_ ? entry.detail == Detail::flat : is_flat(entry)) {
+        const int smallest = step_width(entry, lowest_step(entry));
+        return {smallest, smallest, step_width(entry, highest_step(entry))};
+    }
+    // A raster as wide as the picture is shown, to within a pixel, is as sharp as a step's:
+    // one made to the pixel for a background serves the picture's other uses at that size.
+    const float scale = std::max(pixel_width / static_cast<float>(entry.native_width),
+                                 pixel_height / static_cast<float>(entry.native_height));
+    const int shown = static_cast<int>(std::lround(scale * static_cast<float>(entry.native_width)));
+    const int shown_height =
+        static_cast<int>(std::lround(scale * static_cast<float>(entry.native_height)));
+    const Widths stepped{width, std::max(1, std::min(width, shown - 1)), largest};
+    if (!to_the_pixel || shown < 1 || shown > max_texture_side || shown_height > max_texture_side)
+        return stepped;
+    // Within a pixel: the size a scene estimates before its first frame and the size drawn
+    // may round apart, and one row or column more or less is not seen on a background.
+    return {shown, shown - 1, shown + 1};
 }
 
 bool SvgTextureCache::is_flat(Entry& entry) {
@@ -217,52 +234,52 @@ bool SvgTextureCache::is_flat(Entry& entry) {
     return entry.detail == Detail::flat;
 }
 
-SvgTextureCache::Raster* SvgTextureCache::usable_raster(Entry& entry, int wanted,
-                                                        int reusable_up_to) {
+SvgTextureCache::Raster* SvgTextureCache::usable_raster(Entry& entry, const Widths& widths) {
     Raster* best = nullptr;
     for (Raster& raster : entry.rasters) {
-        if (raster.step >= wanted && raster.step <= reusable_up_to &&
-            (best == nullptr || raster.step < best->step))
+        if (raster.width >= widths.least && raster.width <= widths.most &&
+            (best == nullptr ||
+             std::abs(raster.width - widths.wanted) < std::abs(best->width - widths.wanted)))
             best = &raster;
     }
     return best;
 }
 
 void SvgTextureCache::prepare(const Sprite& sprite, float pixel_width, float pixel_height,
-                              bool scan_opacity) {
+                              bool scan_opacity, bool to_the_pixel) {
     if (!worker_) {
         bool opaque = false;
-        texture_for(sprite, pixel_width, pixel_height, scan_opacity ? &opaque : nullptr);
+        texture_for(sprite, pixel_width, pixel_height, scan_opacity ? &opaque : nullptr,
+                    to_the_pixel);
         return;
     }
     Entry* entry = entry_for(sprite);
     if (entry == nullptr) return;
-    int reusable_up_to = 0;
-    const int wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
-    if (Raster* ready = usable_raster(*entry, wanted, reusable_up_to)) {
+    const Widths widths = widths_for(*entry, pixel_width, pixel_height, to_the_pixel);
+    if (Raster* ready = usable_raster(*entry, widths)) {
         ready->last_used_frame = frame_;
         return;
     }
-    request(sprite.path, *entry, wanted, scan_opacity);
+    request(sprite.path, *entry, widths.wanted, scan_opacity);
 }
 
-void SvgTextureCache::request(const std::string& path, Entry& entry, int step, bool scan_opacity) {
-    if (!preparing_.emplace(path, step).second) return;
-    worker_->submit({path, entry.bytes, entry.is_svg, entry.is_svg ? raster_width(entry, step) : 0,
-                     step, scan_opacity, needs_flat_probe(entry, step) ? flat_probe_width : 0});
+void SvgTextureCache::request(const std::string& path, Entry& entry, int width, bool scan_opacity) {
+    if (!preparing_.emplace(path, width).second) return;
+    worker_->submit({path, entry.bytes, entry.is_svg, width, scan_opacity,
+                     needs_flat_probe(entry, width) ? flat_probe_width : 0});
 }
 
-void SvgTextureCache::wait_for(const std::string& path, int step) {
-    while (preparing_.count({path, step}) != 0) {
+void SvgTextureCache::wait_for(const std::string& path, int width) {
+    while (preparing_.count({path, width}) != 0) {
         SDL_Delay(1);
         collect_prepared();
     }
 }
 
-SvgTextureCache::Raster* SvgTextureCache::nearest_raster(Entry& entry, int step) {
+SvgTextureCache::Raster* SvgTextureCache::nearest_raster(Entry& entry, int width) {
     Raster* nearest = nullptr;
     for (Raster& raster : entry.rasters)
-        if (nearest == nullptr || std::abs(raster.step - step) < std::abs(nearest->step - step))
+        if (nearest == nullptr || std::abs(raster.width - width) < std::abs(nearest->width - width))
             nearest = &raster;
     return nearest;
 }
@@ -272,7 +289,7 @@ bool SvgTextureCache::collect_prepared() {
     finished_.clear();
     worker_->take_finished(finished_);
     for (RasterWorker::Done& done : finished_) {
-        preparing_.erase({done.path, done.step});
+        preparing_.erase({done.path, done.width});
         if (!done.surface) {
             fail(done.path, "cannot load the picture: " + done.error);
             continue;
@@ -282,44 +299,43 @@ bool SvgTextureCache::collect_prepared() {
         Entry& entry = found->second;
         if (done.probed) entry.detail = done.flat ? Detail::flat : Detail::detailed;
         // A flat picture's probe serves it at every size, as its smallest raster would.
-        const int step = done.flat ? lowest_step(entry) : done.step;
+        const int width = done.flat ? step_width(entry, lowest_step(entry)) : done.width;
         const bool made = std::any_of(entry.rasters.begin(), entry.rasters.end(),
-                                      [&](const Raster& r) { return r.step == step; });
+                                      [&](const Raster& r) { return r.width == width; });
         if (made) continue;
-        add_raster(done.path, entry, step, *done.surface, done.opaque);
+        add_raster(done.path, entry, width, *done.surface, done.opaque);
     }
     finished_.clear();
     return !preparing_.empty();
 }
 
 TextureRegion SvgTextureCache::texture_for(const Sprite& sprite, float pixel_width,
-                                           float pixel_height, bool* opaque) {
+                                           float pixel_height, bool* opaque, bool to_the_pixel) {
     Entry* entry = entry_for(sprite);
     if (entry == nullptr) return {};
 
-    int reusable_up_to = 0;
-    int wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
-    Raster* best = usable_raster(*entry, wanted, reusable_up_to);
+    Widths widths = widths_for(*entry, pixel_width, pixel_height, to_the_pixel);
+    Raster* best = usable_raster(*entry, widths);
     if (best == nullptr && worker_) {
         // Made on the worker, not in this frame: meanwhile a raster of another size stands
         // in, or nothing is drawn.
-        request(sprite.path, *entry, wanted, opaque != nullptr);
+        request(sprite.path, *entry, widths.wanted, opaque != nullptr);
         if (waits_for_pictures_) {
-            wait_for(sprite.path, wanted);
+            wait_for(sprite.path, widths.wanted);
             entry = entry_for(sprite);  // gone if the picture could not be made
             if (entry == nullptr) return {};
-            // The worker may have found it one colour all over, which changes the step.
-            wanted = step_for(*entry, pixel_width, pixel_height, reusable_up_to);
-            best = usable_raster(*entry, wanted, reusable_up_to);
+            // The worker may have found it one colour all over, which changes the widths.
+            widths = widths_for(*entry, pixel_width, pixel_height, to_the_pixel);
+            best = usable_raster(*entry, widths);
         }
-        if (best == nullptr) best = nearest_raster(*entry, wanted);
+        if (best == nullptr) best = nearest_raster(*entry, widths.wanted);
         if (best == nullptr) {
             if (opaque) *opaque = false;
             return {};
         }
     }
     // rasterise() may drop a broken entry; it only returns a raster when it did not.
-    if (best == nullptr) best = rasterise(sprite.path, *entry, wanted, opaque != nullptr);
+    if (best == nullptr) best = rasterise(sprite.path, *entry, widths.wanted, opaque != nullptr);
     if (best == nullptr) return {};
     best->last_used_frame = frame_;
     if (opaque) *opaque = best->opaque;

@@ -1,7 +1,8 @@
 #pragma once
 // Sprite textures rasterised from their SVG files at the size they take on screen.
 // Sizes go in steps of 1.25x, so a sprite that grows or shrinks a little keeps its texture
-// and is rasterised again only when its size on screen has changed a lot. With shared pages
+// and is rasterised again only when its size on screen has changed a lot; a background may be
+// asked for at just its size instead, to be copied pixel for pixel. With shared pages
 // on, small rasters share a few large textures (see TextureAtlas), so that the painter can
 // draw runs of sprites in one call.
 #include <cstdint>
@@ -64,15 +65,20 @@ class SvgTextureCache {
     // Where to draw the sprite from to show it sharply at about `pixel_width` x
     // `pixel_height` on screen; no texture when its file is missing or broken (logged once
     // per file). `opaque`, when given, learns whether every pixel of the picture is fully
-    // opaque; a picture first made without asking reads as not opaque.
+    // opaque; a picture first made without asking reads as not opaque. `to_the_pixel` asks
+    // for a raster of just that size (to within a pixel), which a frame's background drawn
+    // upright can copy pixel for pixel instead of filtering; one colour all over, or larger
+    // than a texture may be, it gets the usual raster.
     TextureRegion texture_for(const Sprite& sprite, float pixel_width, float pixel_height,
-                              bool* opaque = nullptr);
+                              bool* opaque = nullptr, bool to_the_pixel = false);
     // For runs that must repeat exactly: texture_for() then waits for the worker to make what
     // it is asked for, so what a frame shows never depends on the worker's pace.
     void set_waits_for_pictures(bool waits) { waits_for_pictures_ = waits; }
     // Makes ready the texture texture_for() would give for this size, on the worker when
-    // there is one; `scan_opacity` as for texture_for's `opaque`.
-    void prepare(const Sprite& sprite, float pixel_width, float pixel_height, bool scan_opacity);
+    // there is one; `scan_opacity` and `to_the_pixel` as for texture_for's `opaque` and
+    // `to_the_pixel`.
+    void prepare(const Sprite& sprite, float pixel_width, float pixel_height, bool scan_opacity,
+                 bool to_the_pixel = false);
     // Turns the worker's finished pictures into textures; true while some are still to come.
     bool collect_prepared();
     // Frees the textures that have not been drawn for a while.
@@ -88,7 +94,7 @@ class SvgTextureCache {
 
   private:
     struct Raster {
-        int step;                   // the texture is the picture scaled by size_step^step
+        int width;                  // as asked for (0: a picture that is not an SVG, as it is)
         SdlTexturePtr own_texture;  // a large raster, or any without shared pages
         AtlasSlot slot;             // else its place on a page
         std::uint64_t last_used_frame;
@@ -112,30 +118,37 @@ class SvgTextureCache {
         std::vector<Raster> rasters;
     };
 
+    // The raster widths that serve one request: any from `least` to `most` will do, the one
+    // nearest `wanted` best, and `wanted` is made when none is there.
+    struct Widths {
+        int wanted, least, most;
+    };
+
     Entry* entry_for(const Sprite& sprite);
     // The size step a texture for this size takes, and the largest that may stand in for it.
     static int wanted_step(const Entry& entry, float pixel_width, float pixel_height,
                            int& reusable_up_to);
     static int highest_step(const Entry& entry);
     static int lowest_step(const Entry& entry);
-    // wanted_step, unless the picture is flat: then its smallest texture stands for all sizes.
-    // With a worker, whether it is flat is learnt there (see request()), not here.
-    int step_for(Entry& entry, float pixel_width, float pixel_height, int& reusable_up_to);
-    bool needs_flat_probe(const Entry& entry, int step) const;
+    // The width of the picture scaled by size_step^step, within the texture size limit.
+    static int step_width(const Entry& entry, int step);
+    // The steps' widths, unless the picture is flat: then its smallest texture stands for all
+    // sizes. With a worker, whether it is flat is learnt there (see request()), not here.
+    Widths widths_for(Entry& entry, float pixel_width, float pixel_height, bool to_the_pixel);
+    bool needs_flat_probe(const Entry& entry, int width) const;
     bool is_flat(Entry& entry);
     // Hands the raster to the worker, once.
-    void request(const std::string& path, Entry& entry, int step, bool scan_opacity);
+    void request(const std::string& path, Entry& entry, int width, bool scan_opacity);
     // Until the worker has finished that raster (and it is collected).
-    void wait_for(const std::string& path, int step);
-    static Raster* nearest_raster(Entry& entry, int step);
-    static int raster_width(const Entry& entry, int step);
-    static Raster* usable_raster(Entry& entry, int wanted, int reusable_up_to);
+    void wait_for(const std::string& path, int width);
+    static Raster* nearest_raster(Entry& entry, int width);
+    static Raster* usable_raster(Entry& entry, const Widths& widths);
     // Turns a rasterised picture into a raster of `entry`; nullptr (logged) when the
     // renderer cannot make its texture.
-    Raster* add_raster(const std::string& path, Entry& entry, int step, SDL_Surface& surface,
+    Raster* add_raster(const std::string& path, Entry& entry, int width, SDL_Surface& surface,
                        bool opaque);
     bool learn_native_size(const std::string& path, Entry& entry);
-    Raster* rasterise(const std::string& path, Entry& entry, int step, bool scan_opacity);
+    Raster* rasterise(const std::string& path, Entry& entry, int width, bool scan_opacity);
     void free_idle_over_budget();
     void fail(const std::string& path, const std::string& reason);
 
@@ -154,7 +167,7 @@ class SvgTextureCache {
     int rasterisations_ = 0;
     std::unique_ptr<RasterWorker> worker_;
     bool waits_for_pictures_ = false;
-    std::set<std::pair<std::string, int>> preparing_;  // path and step on the worker
+    std::set<std::pair<std::string, int>> preparing_;  // path and width on the worker
     std::vector<RasterWorker::Done> finished_;
 };
 

@@ -1,0 +1,119 @@
+// A background drawn upright over the whole view is made at just its size on screen and
+// copied texel for pixel; turned, it keeps the usual stepped raster and is filtered. Either
+// way the texture is left filtering, for whatever else draws from it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+#include "engine/backend/sdl/frame_painter.h"
+#include "tests/sdl/software_target.h"
+
+namespace {
+
+using engine::DrawItem;
+using engine::DrawList;
+using engine::Vec2;
+
+constexpr int width = 64, height = 48;
+constexpr float half_width = 3.2f, half_height = 2.4f;  // 10 pixels a unit
+
+struct CopyCase {
+    const char* name;
+    float degrees;           // the background turned by this much about the middle
+    float scale;             // and grown by this much (a turned one must grow to cover)
+    bool made_to_the_pixel;  // its raster is as wide as it is drawn
+};
+
+void PrintTo(const CopyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BackgroundCopy : public ::testing::TestWithParam<CopyCase> {};
+
+DrawList frame_with(const engine::Sprite& sprite, float degrees, float scale) {
+    DrawList frame;
+    frame.screen_size = {width, height};
+    engine::CameraView camera;
+    camera.orthographic_size = half_height;
+    camera.viewport = {0, 0, 1, 1};
+    frame.camera = camera;
+    DrawItem item;
+    item.sprite = &sprite;
+    const float turn = degrees * 3.14159265f / 180;
+    const Vec2 along{std::cos(turn), std::sin(turn)}, up{-along.y, along.x};
+    const Vec2 half_across = along * (half_width * scale), half_up = up * (half_height * scale);
+    item.corners[0] = Vec2{} - half_across - half_up;
+    item.corners[1] = half_across - half_up;
+    item.corners[2] = half_across + half_up;
+    item.corners[3] = half_up - half_across;
+    item.color = {1, 1, 1, 1};
+    frame.world.push_back(item);
+    return frame;
+}
+
+TEST_P(BackgroundCopy, UprightOverTheViewItIsMadeToItsSizeAndCopied) {
+    const CopyCase& c = GetParam();
+    testing_support::SoftwareTarget target(width, height);
+    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+    // Drawn 1.6 times its own size, so a raster in the usual steps is wider than the screen;
+    // opaque, with stripes that filtering would blur.
+    const engine::Sprite stripes =
+        target.write_svg("stripes.svg", 40, 30,
+                         R"(<rect width="40" height="30" fill="#2040c0"/>)"
+                         R"(<rect x="5" width="5" height="30" fill="#f0e020"/>)"
+                         R"(<rect x="20" width="5" height="30" fill="#f0e020"/>)");
+    engine::SvgTextureCache sprites(target.renderer(), target.content_root(), {});
+    engine::TextRenderer texts(
+        target.renderer(),
+        std::filesystem::path(MINIMART_CONTENT_DIR) / "fonts" / "Andika-Regular.ttf", {});
+    engine::FramePainter painter(target.renderer(), sprites, texts);
+    // As the game draws with SDL's software renderer: its triangles shift a large picture's
+    // columns by one here and there, its copies do not.
+    painter.set_copy_rectangles(true);
+    painter.paint(frame_with(stripes, c.degrees, c.scale), width, height);
+    ASSERT_EQ(sprites.rasterisation_count(), 1);
+
+    // The raster the frame drew from, found again without making another.
+    SDL_Texture* drawn =
+        sprites
+            .texture_for(stripes, width * c.scale, height * c.scale, nullptr, c.made_to_the_pixel)
+            .texture;
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(sprites.rasterisation_count(), 1);
+    int texture_width = 0;
+    SDL_QueryTexture(drawn, nullptr, nullptr, &texture_width, nullptr);
+    EXPECT_EQ(texture_width == width, c.made_to_the_pixel) << texture_width;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(drawn, &mode);
+    EXPECT_EQ(mode, SDL_ScaleModeLinear);
+    if (!c.made_to_the_pixel) return;
+
+    // Every pixel is the raster's own.
+    std::vector<SDL_Color> painted;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) painted.push_back(target.pixel(x, y));
+    SDL_SetTextureScaleMode(drawn, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(target.renderer(), drawn, nullptr, nullptr);
+    SDL_RenderFlush(target.renderer());
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const SDL_Color want = target.pixel(x, y);
+            const SDL_Color got = painted[static_cast<std::size_t>(y * width + x)];
+            if (std::abs(want.r - got.r) > 1 || std::abs(want.g - got.g) > 1 ||
+                std::abs(want.b - got.b) > 1)
+                ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackgroundCopy,
+                         ::testing::Values(CopyCase{"upright over the view", 0, 1, true},
+                                           CopyCase{"turned over the view", 10, 1.4f, false}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
