@@ -148,13 +148,39 @@ void FramePainter::set_sampling(SDL_Texture* texture, SDL_ScaleMode mode) {
     SDL_SetTextureScaleMode(texture, mode);
 }
 
+namespace {
+// A sprite drawn as it is, all of it and at full strength: no clip, no fill, no fading.
+bool drawn_whole(const DrawItem& item) {
+    return item.kind == DrawItem::Kind::sprite && item.sprite != nullptr && !item.clip &&
+           item.color.a >= 1 && item.fill == FillMethod::none;
+}
+}  // namespace
+
+std::optional<std::size_t> FramePainter::screen_cover(const std::vector<DrawItem>& items,
+                                                      const PixelMapping& mapping,
+                                                      const SDL_Rect& screen) {
+    // Copies round their target rectangle to whole pixels, which can leave an edge unpainted.
+    if (copy_rectangles_) return std::nullopt;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const DrawItem& item = items[i];
+        if (!drawn_whole(item)) continue;
+        std::array<Vec2, 4> corners;
+        for (int c = 0; c < 4; ++c)
+            corners[static_cast<std::size_t>(c)] = mapping.apply(item.corners[c]);
+        if (!quad_covers(corners, screen)) continue;
+        bool opaque = false;
+        sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
+                             distance_between(corners[0], corners[3]), &opaque);
+        if (opaque) return i;
+    }
+    return std::nullopt;
+}
+
 FramePainter::Backdrop FramePainter::backdrop_of(const DrawList& frame, const PixelMapping& mapping,
                                                  const SDL_Rect& viewport) const {
     if (frame.world.empty()) return {};
     const DrawItem& item = frame.world.front();
-    if (item.kind != DrawItem::Kind::sprite || item.sprite == nullptr || item.clip ||
-        !(item.color.a >= 1) || item.fill != FillMethod::none)
-        return {};
+    if (!drawn_whole(item)) return {};
     std::array<Vec2, 4> corners;
     for (int i = 0; i < 4; ++i)
         corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
@@ -199,30 +225,36 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
     std::optional<PixelMapping> camera_mapping;
     Backdrop backdrop;
     bool background_hides_viewport = false;
+    const Vec2 layout =
+        frame.screen_size.x > 0 && frame.screen_size.y > 0
+            ? frame.screen_size
+            : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
+    const PixelMapping overlay = PixelMapping::for_overlay(layout, pixel_width, pixel_height);
+    // An opaque interface picture over the whole screen (a loader screen) hides the world and
+    // the interface before it: they are neither drawn nor their pictures asked for, so the
+    // picture cache can let theirs go while the next scene's are made.
+    const std::optional<std::size_t> cover = screen_cover(frame.overlay, overlay, whole_screen);
+    sprites_.set_screen_cover(cover ? frame.overlay[*cover].sprite : nullptr);
+    const std::size_t first_overlay = cover.value_or(0);
     // Every picture is found, and made if it is new, before anything is drawn: writing a new
     // picture into a shared page the frame has already drawn from would make a GPU driver
     // finish the frame's drawing so far first (14-30 ms each time with a software driver).
-    if (frame.camera) {
+    if (frame.camera && !cover) {
         viewport = viewport_pixels(*frame.camera, pixel_width, pixel_height);
         if (viewport.w > 0 && viewport.h > 0) {
             camera_mapping = PixelMapping::for_camera(*frame.camera, pixel_width, pixel_height);
             backdrop = backdrop_of(frame, *camera_mapping, viewport);
             bool first_opaque = false;
-            find_pictures(frame.world, *camera_mapping, world_pictures_, &first_opaque,
+            find_pictures(frame.world, *camera_mapping, world_pictures_, 0, &first_opaque,
                           backdrop.upright);
             // Copies round their target rectangle to whole pixels, which can leave an edge
             // unpainted: under them the clear stays.
             background_hides_viewport = backdrop.covers && first_opaque && !copy_rectangles_;
         }
     }
-    const Vec2 layout =
-        frame.screen_size.x > 0 && frame.screen_size.y > 0
-            ? frame.screen_size
-            : Vec2{static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
-    const PixelMapping overlay = PixelMapping::for_overlay(layout, pixel_width, pixel_height);
-    find_pictures(frame.overlay, overlay, overlay_pictures_);
+    find_pictures(frame.overlay, overlay, overlay_pictures_, first_overlay);
 
-    if (!background_hides_viewport || !SDL_RectEquals(&viewport, &whole_screen)) {
+    if (!cover && (!background_hides_viewport || !SDL_RectEquals(&viewport, &whole_screen))) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         if (only_) {
             // A clear would ignore the clip and wipe what is kept outside it.
@@ -266,7 +298,7 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
         for (std::size_t i = first; i < frame.world.size(); ++i)
             paint_item(frame.world[i], *camera_mapping, viewport, world_pictures_[i]);
     }
-    for (std::size_t i = 0; i < frame.overlay.size(); ++i)
+    for (std::size_t i = first_overlay; i < frame.overlay.size(); ++i)
         paint_item(frame.overlay[i], overlay, std::nullopt, overlay_pictures_[i]);
     flush();
     only_.reset();
@@ -275,10 +307,10 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
 }
 
 void FramePainter::find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
-                                 std::vector<TextureRegion>& pictures, bool* first_opaque,
-                                 bool first_to_the_pixel) {
+                                 std::vector<TextureRegion>& pictures, std::size_t first,
+                                 bool* first_opaque, bool first_to_the_pixel) {
     pictures.assign(items.size(), TextureRegion{});
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t i = first; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (item.kind != DrawItem::Kind::sprite || item.sprite == nullptr || !(item.color.a > 0))
             continue;
@@ -286,7 +318,7 @@ void FramePainter::find_pictures(const std::vector<DrawItem>& items, const Pixel
         pictures[i] = sprites_.texture_for(
             *item.sprite, distance_between(corner, mapping.apply(item.corners[1])),
             distance_between(corner, mapping.apply(item.corners[3])),
-            i == 0 ? first_opaque : nullptr, i == 0 && first_to_the_pixel);
+            i == first ? first_opaque : nullptr, i == first && first_to_the_pixel);
     }
 }
 

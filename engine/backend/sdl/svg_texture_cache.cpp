@@ -247,6 +247,7 @@ SvgTextureCache::Raster* SvgTextureCache::usable_raster(Entry& entry, const Widt
 
 void SvgTextureCache::prepare(const Sprite& sprite, float pixel_width, float pixel_height,
                               bool scan_opacity, bool to_the_pixel) {
+    if (cover_ != nullptr) preparing_under_cover_ = true;
     if (!worker_) {
         bool opaque = false;
         texture_for(sprite, pixel_width, pixel_height, scan_opacity ? &opaque : nullptr,
@@ -342,8 +343,23 @@ TextureRegion SvgTextureCache::texture_for(const Sprite& sprite, float pixel_wid
     return best->region();
 }
 
+void SvgTextureCache::set_screen_cover(const Sprite* cover) {
+    if (cover == cover_) return;
+    cover_ = cover;
+    covered_since_ = frame_;
+    preparing_under_cover_ = false;
+}
+
 void SvgTextureCache::end_frame() {
     ++frame_;
+    if (preparing_under_cover_) {
+        // What the cover hides is not seen again: the next scene is on its way, and what it
+        // shares with this one it asks for again while the cover shows.
+        for (auto& [path, entry] : entries_)
+            std::erase_if(entry.rasters, [&](const Raster& raster) {
+                return raster.last_used_frame < covered_since_;
+            });
+    }
     idle_bytes_ = 0;
     for (const auto& [path, entry] : entries_)
         for (const Raster& raster : entry.rasters)

@@ -81,6 +81,11 @@ class SvgTextureCache {
                  bool to_the_pixel = false);
     // Turns the worker's finished pictures into textures; true while some are still to come.
     bool collect_prepared();
+    // The picture that hides the whole screen this frame (a loader), or none. While
+    // pictures are prepared under a cover (the next scene's), every texture last drawn
+    // before that cover came is freed: the scene under it makes room for the next one's
+    // instead of holding on past the switch (it comes back from the disk's rasters).
+    void set_screen_cover(const Sprite* cover);
     // Frees the textures that have not been drawn for a while.
     void end_frame();
     // Forgets every texture (after the renderer lost them); files are kept in memory.
@@ -163,6 +168,9 @@ class SvgTextureCache {
     std::size_t idle_budget_bytes_;
     RasterDiskCache disk_;  // before the worker, which makes pictures through it
     std::uint64_t frame_ = 0;
+    const Sprite* cover_ = nullptr;
+    std::uint64_t covered_since_ = 0;  // the frame the cover came
+    bool preparing_under_cover_ = false;
     std::size_t idle_bytes_ = 0;  // as of the last end_frame
     int rasterisations_ = 0;
     std::unique_ptr<RasterWorker> worker_;
