@@ -33,9 +33,10 @@ void PrintTo(const CopyCase& c, std::ostream* out) {
 
 class BackgroundCopy : public ::testing::TestWithParam<CopyCase> {};
 
-DrawList frame_with(const engine::Sprite& sprite, float degrees, float scale) {
+DrawList frame_with(const engine::Sprite& sprite, float degrees, float scale,
+                    Vec2 screen = {width, height}) {
     DrawList frame;
-    frame.screen_size = {width, height};
+    frame.screen_size = screen;
     engine::CameraView camera;
     camera.orthographic_size = half_height;
     camera.viewport = {0, 0, 1, 1};
@@ -115,5 +116,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackgroundCopy,
                          ::testing::Values(CopyCase{"upright over the view", 0, 1, true},
                                            CopyCase{"turned over the view", 10, 1.4f, false}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+int widest_texture_for(engine::SvgTextureCache& sprites, const engine::Sprite& sprite, int w,
+                       int h) {
+    SDL_Texture* texture = sprites.texture_for(sprite, w, h, nullptr, true).texture;
+    int texture_width = 0;
+    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &texture_width, nullptr);
+    return texture_width;
+}
+
+// A window dragged larger passes through many sizes: the background is made to the pixel only
+// once the screen has kept its size for a while, and is filtered from a usual raster meanwhile.
+TEST(BackgroundCopySettling, AfterTheScreenChangesSizeTheBackgroundWaitsForItToSettle) {
+    testing_support::SoftwareTarget target(width, height);
+    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+    const engine::Sprite stripes =
+        target.write_svg("stripes.svg", 40, 30,
+                         R"(<rect width="40" height="30" fill="#2040c0"/>)"
+                         R"(<rect x="5" width="5" height="30" fill="#f0e020"/>)");
+    engine::SvgTextureCache sprites(target.renderer(), target.content_root(), {});
+    engine::TextRenderer texts(
+        target.renderer(),
+        std::filesystem::path(MINIMART_CONTENT_DIR) / "fonts" / "Andika-Regular.ttf", {});
+    engine::FramePainter painter(target.renderer(), sprites, texts);
+    painter.paint(frame_with(stripes, 0, 1), width, height);
+    EXPECT_EQ(sprites.rasterisation_count(), 1);  // made to the pixel from the first frame
+
+    constexpr int wider = 80, taller = 60;
+    const DrawList resized = frame_with(stripes, 0, 1, {wider, taller});
+    painter.paint(resized, wider, taller);
+    EXPECT_EQ(sprites.rasterisation_count(), 2);  // a usual raster, 98 wide
+    for (int i = 0; i < 40; ++i) painter.paint(resized, wider, taller);
+    EXPECT_EQ(sprites.rasterisation_count(), 3);
+    EXPECT_EQ(widest_texture_for(sprites, stripes, wider, taller), wider);
+    EXPECT_EQ(sprites.rasterisation_count(), 3);
+}
 
 }  // namespace

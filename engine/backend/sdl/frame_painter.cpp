@@ -143,6 +143,21 @@ bool quad_meets(const std::array<Vec2, 4>& quad, const SDL_Rect& area) {
 }
 }  // namespace
 
+bool FramePainter::screen_settled(int pixel_width, int pixel_height) {
+    if (screen_width_ == 0) {
+        screen_width_ = pixel_width;  // the first size is the one the game starts at
+        screen_height_ = pixel_height;
+        frames_at_screen_size_ = frames_until_settled;
+    } else if (pixel_width != screen_width_ || pixel_height != screen_height_) {
+        screen_width_ = pixel_width;
+        screen_height_ = pixel_height;
+        frames_at_screen_size_ = 0;
+    } else if (frames_at_screen_size_ < frames_until_settled) {
+        ++frames_at_screen_size_;
+    }
+    return frames_at_screen_size_ >= frames_until_settled;
+}
+
 void FramePainter::set_sampling(SDL_Texture* texture, SDL_ScaleMode mode) {
     SDL_RenderFlush(renderer_);
     SDL_SetTextureScaleMode(texture, mode);
@@ -246,7 +261,7 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
             backdrop = backdrop_of(frame, *camera_mapping, viewport);
             bool first_opaque = false;
             find_pictures(frame.world, *camera_mapping, world_pictures_, 0, &first_opaque,
-                          backdrop.upright);
+                          backdrop.upright && screen_settled(pixel_width, pixel_height));
             // Copies round their target rectangle to whole pixels, which can leave an edge
             // unpainted: under them the clear stays.
             background_hides_viewport = backdrop.covers && first_opaque && !copy_rectangles_;

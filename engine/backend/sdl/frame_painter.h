@@ -73,6 +73,10 @@ class FramePainter {
     void flush();
     bool copy_rectangle(SDL_Texture* texture, SDL_Color tint);
     void set_clip(const std::optional<SDL_Rect>& clip);
+    // Whether the screen has kept its size for a while (from the first frame on, until it
+    // changes): a background is made to the pixel only then, or a window dragged larger
+    // would have a raster made for every size it passes through.
+    bool screen_settled(int pixel_width, int pixel_height);
     // Runs what is queued, then sets how the texture is sampled from.
     void set_sampling(SDL_Texture* texture, SDL_ScaleMode mode);
 
@@ -88,6 +92,9 @@ class FramePainter {
     std::optional<SDL_Rect> only_;  // the part being painted, when not all of it
     bool copy_rectangles_ = false;
     int draw_calls_ = 0;
+    static constexpr int frames_until_settled = 30;
+    int screen_width_ = 0, screen_height_ = 0;
+    int frames_at_screen_size_ = 0;
 };
 
 }  // namespace engine
