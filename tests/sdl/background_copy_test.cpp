@@ -55,22 +55,30 @@ DrawList frame_with(const engine::Sprite& sprite, float degrees, float scale,
     return frame;
 }
 
-TEST_P(BackgroundCopy, UprightOverTheViewItIsMadeToItsSizeAndCopied) {
-    const CopyCase& c = GetParam();
-    testing_support::SoftwareTarget target(width, height);
-    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
-    // Drawn 1.6 times its own size, so a raster in the usual steps is wider than the screen;
-    // opaque, with stripes that filtering would blur.
+// A painter of its own over a small software target, and the background it draws: drawn
+// 1.6 times its own size, so a raster in the usual steps is wider than the screen; opaque,
+// with stripes that filtering would blur.
+struct Painting {
+    Painting() { EXPECT_NE(target.renderer(), nullptr) << SDL_GetError(); }
+    testing_support::SoftwareTarget target{width, height};
     const engine::Sprite stripes =
         target.write_svg("stripes.svg", 40, 30,
                          R"(<rect width="40" height="30" fill="#2040c0"/>)"
                          R"(<rect x="5" width="5" height="30" fill="#f0e020"/>)"
                          R"(<rect x="20" width="5" height="30" fill="#f0e020"/>)");
-    engine::SvgTextureCache sprites(target.renderer(), target.content_root(), {});
-    engine::TextRenderer texts(
+    engine::SvgTextureCache sprites{target.renderer(), target.content_root(), {}};
+    engine::TextRenderer texts{
         target.renderer(),
-        std::filesystem::path(MINIMART_CONTENT_DIR) / "fonts" / "Andika-Regular.ttf", {});
-    engine::FramePainter painter(target.renderer(), sprites, texts);
+        std::filesystem::path(MINIMART_CONTENT_DIR) / "fonts" / "Andika-Regular.ttf",
+        {}};
+    engine::FramePainter painter{target.renderer(), sprites, texts};
+};
+
+TEST_P(BackgroundCopy, UprightOverTheViewItIsMadeToItsSizeAndCopied) {
+    const CopyCase& c = GetParam();
+    Painting painting;
+    if (painting.target.renderer() == nullptr) return;
+    auto& [target, stripes, sprites, texts, painter] = painting;
     // As the game draws with SDL's software renderer: its triangles shift a large picture's
     // columns by one here and there, its copies do not.
     painter.set_copy_rectangles(true);
@@ -132,17 +140,9 @@ int widest_texture_for(engine::SvgTextureCache& sprites, const engine::Sprite& s
 // A window dragged larger passes through many sizes: the background is made to the pixel only
 // once the screen has kept its size for a while, and is filtered from a usual raster meanwhile.
 TEST(BackgroundCopySettling, AfterTheScreenChangesSizeTheBackgroundWaitsForItToSettle) {
-    testing_support::SoftwareTarget target(width, height);
-    ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
-    const engine::Sprite stripes =
-        target.write_svg("stripes.svg", 40, 30,
-                         R"(<rect width="40" height="30" fill="#2040c0"/>)"
-                         R"(<rect x="5" width="5" height="30" fill="#f0e020"/>)");
-    engine::SvgTextureCache sprites(target.renderer(), target.content_root(), {});
-    engine::TextRenderer texts(
-        target.renderer(),
-        std::filesystem::path(MINIMART_CONTENT_DIR) / "fonts" / "Andika-Regular.ttf", {});
-    engine::FramePainter painter(target.renderer(), sprites, texts);
+    Painting painting;
+    if (painting.target.renderer() == nullptr) return;
+    auto& [target, stripes, sprites, texts, painter] = painting;
     painter.paint(frame_with(stripes, 0, 1), width, height);
     EXPECT_EQ(sprites.rasterisation_count(), 1);  // made to the pixel from the first frame
 
