@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <ostream>
 #include <vector>
 
-#include "engine/backend/sdl/frame_painter.h"
-#include "tests/sdl/software_target.h"
+#include "tests/sdl/painter_rig.h"
 
 namespace {
 
@@ -55,30 +53,25 @@ DrawList frame_with(const engine::Sprite& sprite, float degrees, float scale,
     return frame;
 }
 
-// A painter of its own over a small software target, and the background it draws: drawn
-// 1.6 times its own size, so a raster in the usual steps is wider than the screen; opaque,
-// with stripes that filtering would blur.
-struct Painting {
-    Painting() { EXPECT_NE(target.renderer(), nullptr) << SDL_GetError(); }
-    testing_support::SoftwareTarget target{width, height};
+// The background: drawn 1.6 times its own size, so a raster in the usual steps is wider
+// than the screen; opaque, with stripes that filtering would blur.
+struct Painting : testing_support::PainterRig {
+    Painting() : PainterRig(width, height) {
+        EXPECT_NE(target.renderer(), nullptr) << SDL_GetError();
+    }
     const engine::Sprite stripes =
         target.write_svg("stripes.svg", 40, 30,
                          R"(<rect width="40" height="30" fill="#2040c0"/>)"
                          R"(<rect x="5" width="5" height="30" fill="#f0e020"/>)"
                          R"(<rect x="20" width="5" height="30" fill="#f0e020"/>)");
-    engine::SvgTextureCache sprites{target.renderer(), target.content_root(), {}};
-    engine::TextRenderer texts{
-        target.renderer(),
-        std::filesystem::path(MINIMART_CONTENT_DIR) / "fonts" / "Andika-Regular.ttf",
-        {}};
-    engine::FramePainter painter{target.renderer(), sprites, texts};
 };
 
 TEST_P(BackgroundCopy, UprightOverTheViewItIsMadeToItsSizeAndCopied) {
     const CopyCase& c = GetParam();
     Painting painting;
     if (painting.target.renderer() == nullptr) return;
-    auto& [target, stripes, sprites, texts, painter] = painting;
+    auto& [target, sprites, texts, painter] = static_cast<testing_support::PainterRig&>(painting);
+    const engine::Sprite& stripes = painting.stripes;
     // As the game draws with SDL's software renderer: its triangles shift a large picture's
     // columns by one here and there, its copies do not.
     painter.set_copy_rectangles(true);
@@ -142,7 +135,8 @@ int widest_texture_for(engine::SvgTextureCache& sprites, const engine::Sprite& s
 TEST(BackgroundCopySettling, AfterTheScreenChangesSizeTheBackgroundWaitsForItToSettle) {
     Painting painting;
     if (painting.target.renderer() == nullptr) return;
-    auto& [target, stripes, sprites, texts, painter] = painting;
+    auto& [target, sprites, texts, painter] = static_cast<testing_support::PainterRig&>(painting);
+    const engine::Sprite& stripes = painting.stripes;
     painter.paint(frame_with(stripes, 0, 1), width, height);
     EXPECT_EQ(sprites.rasterisation_count(), 1);  // made to the pixel from the first frame
 

@@ -4,11 +4,10 @@
 // short of the screen, hides nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
+#include <string>
 
-#include "engine/backend/sdl/frame_painter.h"
-#include "tests/sdl/software_target.h"
+#include "tests/sdl/painter_rig.h"
 
 namespace {
 
@@ -45,7 +44,8 @@ class ScreenCover : public ::testing::TestWithParam<CoverCase> {};
 
 TEST_P(ScreenCover, HidesWhatIsBeforeItAndLetsItsTexturesGoForTheNextScene) {
     const CoverCase& c = GetParam();
-    testing_support::SoftwareTarget target(width, height);
+    testing_support::PainterRig rig(width, height);
+    auto& [target, sprites, texts, painter] = rig;
     ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
     const engine::Sprite scene = target.write_svg(
         "scene.svg", width, height,
@@ -57,11 +57,6 @@ TEST_P(ScreenCover, HidesWhatIsBeforeItAndLetsItsTexturesGoForTheNextScene) {
         "holes.svg", width, height, R"(<circle cx="20" cy="15" r="12" fill="#2040c0"/>)");
     const engine::Sprite next = target.write_svg(
         "next.svg", 10, 10, R"(<rect width="10" height="10" fill="#00ff00"/><circle r="2"/>)");
-    engine::SvgTextureCache sprites(target.renderer(), target.content_root(), {});
-    engine::TextRenderer texts(
-        target.renderer(),
-        std::filesystem::path(MINIMART_CONTENT_DIR) / "fonts" / "Andika-Regular.ttf", {});
-    engine::FramePainter painter(target.renderer(), sprites, texts);
 
     DrawList frame;
     frame.screen_size = {width, height};

@@ -260,7 +260,11 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
             camera_mapping = PixelMapping::for_camera(*frame.camera, pixel_width, pixel_height);
             backdrop = backdrop_of(frame, *camera_mapping, viewport);
             bool first_opaque = false;
-            find_pictures(frame.world, *camera_mapping, world_pictures_, 0, &first_opaque,
+            // What lies far outside the view has no picture: a long scene (the store's aisle)
+            // holds only the pictures about its view, which are made before they come in.
+            const SDL_Rect near{viewport.x - viewport.w / 2, viewport.y - viewport.h / 2,
+                                viewport.w * 2, viewport.h * 2};
+            find_pictures(frame.world, *camera_mapping, world_pictures_, 0, &near, &first_opaque,
                           backdrop.upright && screen_settled(pixel_width, pixel_height));
             // Copies round their target rectangle to whole pixels, which can leave an edge
             // unpainted: under them the clear stays.
@@ -323,17 +327,21 @@ void FramePainter::paint(const DrawList& frame, int pixel_width, int pixel_heigh
 
 void FramePainter::find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
                                  std::vector<TextureRegion>& pictures, std::size_t first,
-                                 bool* first_opaque, bool first_to_the_pixel) {
+                                 const SDL_Rect* near, bool* first_opaque,
+                                 bool first_to_the_pixel) {
     pictures.assign(items.size(), TextureRegion{});
     for (std::size_t i = first; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (item.kind != DrawItem::Kind::sprite || item.sprite == nullptr || !(item.color.a > 0))
             continue;
-        const Vec2 corner = mapping.apply(item.corners[0]);
-        pictures[i] = sprites_.texture_for(
-            *item.sprite, distance_between(corner, mapping.apply(item.corners[1])),
-            distance_between(corner, mapping.apply(item.corners[3])),
-            i == first ? first_opaque : nullptr, i == first && first_to_the_pixel);
+        std::array<Vec2, 4> corners;
+        for (int c = 0; c < 4; ++c)
+            corners[static_cast<std::size_t>(c)] = mapping.apply(item.corners[c]);
+        if (near != nullptr && !quad_meets(corners, *near)) continue;
+        pictures[i] = sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
+                                           distance_between(corners[0], corners[3]),
+                                           i == first ? first_opaque : nullptr,
+                                           i == first && first_to_the_pixel);
     }
 }
 
@@ -347,9 +355,11 @@ void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
     std::array<Vec2, 4> corners;
     for (int i = 0; i < 4; ++i)
         corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
-    // Painting a part, what lies wholly outside it is left out (a text may spill past its
-    // box, so it is always drawn, cut to the part).
-    if (only_ && item.kind != DrawItem::Kind::text && !quad_meets(corners, *only_)) return;
+    // What lies wholly outside the view, or outside the part being painted, is left out (a
+    // text may spill past its box, so it is always drawn, cut to them).
+    if (item.kind != DrawItem::Kind::text &&
+        ((bounds && !quad_meets(corners, *bounds)) || (only_ && !quad_meets(corners, *only_))))
+        return;
 
     switch (item.kind) {
         case DrawItem::Kind::sprite: {

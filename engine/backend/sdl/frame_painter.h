@@ -57,12 +57,14 @@ class FramePainter {
     // nothing before it shows.
     std::optional<std::size_t> screen_cover(const std::vector<DrawItem>& items,
                                             const PixelMapping& mapping, const SDL_Rect& screen);
-    // The picture of each sprite item from `first` on (none for the others and those
-    // before), in the items' order; `first_opaque`, when given, learns whether the first
-    // item's picture is fully opaque, and `first_to_the_pixel` asks for it at just its size.
+    // The picture of each sprite item from `first` on that meets `near` when given (none for
+    // the others and those before), in the items' order; `first_opaque`, when given, learns
+    // whether the first item's picture is fully opaque, and `first_to_the_pixel` asks for it
+    // at just its size.
     void find_pictures(const std::vector<DrawItem>& items, const PixelMapping& mapping,
                        std::vector<TextureRegion>& pictures, std::size_t first = 0,
-                       bool* first_opaque = nullptr, bool first_to_the_pixel = false);
+                       const SDL_Rect* near = nullptr, bool* first_opaque = nullptr,
+                       bool first_to_the_pixel = false);
     void paint_item(const DrawItem& item, const PixelMapping& mapping,
                     const std::optional<SDL_Rect>& bounds, const TextureRegion& picture);
     void paint_text(const DrawItem& item, const std::array<Vec2, 4>& corners,
