@@ -137,8 +137,9 @@ class SvgTextureCache {
     static int lowest_step(const Entry& entry);
     // The width of the picture scaled by size_step^step, within the texture size limit.
     static int step_width(const Entry& entry, int step);
-    // The steps' widths, unless the picture is flat: then its smallest texture stands for all
-    // sizes. With a worker, whether it is flat is learnt there (see request()), not here.
+    // The widths that serve the picture at this size: its size steps' (asked to the pixel,
+    // about just that size), unless the picture is flat: then its smallest texture stands for
+    // all sizes. With a worker, whether it is flat is learnt there (see request()), not here.
     Widths widths_for(Entry& entry, float pixel_width, float pixel_height, bool to_the_pixel);
     bool needs_flat_probe(const Entry& entry, int width) const;
     bool is_flat(Entry& entry);
