@@ -18,6 +18,12 @@ class FingerOverlay : public engine::Backend {
     bool pump_events(engine::Input& input) override { return window_.pump_events(input); }
     engine::Vec2 screen_size() const override { return window_.screen_size(); }
     void present(const engine::DrawList& frame) override;
+    // A scene's pictures are made while its loader shows, as in a game played by hand.
+    bool wants_sprite_warm_up() const override { return window_.wants_sprite_warm_up(); }
+    void warm_up_sprite(const engine::SpriteWarmUp& sprite) override {
+        window_.warm_up_sprite(sprite);
+    }
+    bool sprites_warming() override { return window_.sprites_warming(); }
     engine::SoundId play_sound(const engine::AudioClip& clip, float volume, bool loop) override {
         return window_.play_sound(clip, volume, loop);
     }
