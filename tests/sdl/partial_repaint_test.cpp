@@ -9,8 +9,7 @@
 #include <string>
 
 #include "engine/backend/sdl/frame_memory.h"
-#include "engine/backend/sdl/frame_painter.h"
-#include "tests/sdl/software_target.h"
+#include "tests/sdl/painter_rig.h"
 
 namespace {
 
@@ -76,20 +75,12 @@ class PartialRepaint : public ::testing::TestWithParam<ChangeCase> {
     void SetUp() override { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
 };
 
-struct Painting {
-    explicit Painting(const std::string& background_svg, const std::string& ball_svg)
-        : target(width, height),
+struct Painting : testing_support::PainterRig {
+    Painting(const std::string& background_svg, const std::string& ball_svg)
+        : PainterRig(width, height),
           pictures{target.write_svg("bg.svg", 80, 60, background_svg),
-                   target.write_svg("ball.svg", 20, 20, ball_svg)},
-          sprites(target.renderer(), target.content_root(), {}),
-          texts(target.renderer(),
-                std::filesystem::path(MINIMART_CONTENT_DIR) / "fonts" / "Andika-Regular.ttf", {}),
-          painter(target.renderer(), sprites, texts) {}
-    testing_support::SoftwareTarget target;
+                   target.write_svg("ball.svg", 20, 20, ball_svg)} {}
     Pictures pictures;
-    engine::SvgTextureCache sprites;
-    engine::TextRenderer texts;
-    engine::FramePainter painter;
 };
 
 TEST_P(PartialRepaint, GivesTheSamePictureAsAWholeRepaint) {

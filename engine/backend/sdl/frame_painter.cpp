@@ -107,6 +107,11 @@ void FramePainter::set_clip(const std::optional<SDL_Rect>& wanted) {
 }
 
 namespace {
+// The item's corners in renderer pixels.
+std::array<Vec2, 4> pixel_corners(const DrawItem& item, const PixelMapping& mapping) {
+    return {mapping.apply(item.corners[0]), mapping.apply(item.corners[1]),
+            mapping.apply(item.corners[2]), mapping.apply(item.corners[3])};
+}
 // Whether the convex quad holds every corner of the rectangle (its edges included).
 bool quad_covers(const std::array<Vec2, 4>& quad, const SDL_Rect& area) {
     const float left = static_cast<float>(area.x), top = static_cast<float>(area.y);
@@ -179,9 +184,7 @@ std::optional<std::size_t> FramePainter::screen_cover(const std::vector<DrawItem
     for (std::size_t i = items.size(); i-- > 0;) {
         const DrawItem& item = items[i];
         if (!drawn_whole(item)) continue;
-        std::array<Vec2, 4> corners;
-        for (int c = 0; c < 4; ++c)
-            corners[static_cast<std::size_t>(c)] = mapping.apply(item.corners[c]);
+        const std::array<Vec2, 4> corners = pixel_corners(item, mapping);
         if (!quad_covers(corners, screen)) continue;
         bool opaque = false;
         sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
@@ -196,9 +199,7 @@ FramePainter::Backdrop FramePainter::backdrop_of(const DrawList& frame, const Pi
     if (frame.world.empty()) return {};
     const DrawItem& item = frame.world.front();
     if (!drawn_whole(item)) return {};
-    std::array<Vec2, 4> corners;
-    for (int i = 0; i < 4; ++i)
-        corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
+    const std::array<Vec2, 4> corners = pixel_corners(item, mapping);
     if (!quad_covers(corners, viewport)) return {};
     constexpr float along_the_pixels = 0.01f;
     return {true,
@@ -334,9 +335,7 @@ void FramePainter::find_pictures(const std::vector<DrawItem>& items, const Pixel
         const DrawItem& item = items[i];
         if (item.kind != DrawItem::Kind::sprite || item.sprite == nullptr || !(item.color.a > 0))
             continue;
-        std::array<Vec2, 4> corners;
-        for (int c = 0; c < 4; ++c)
-            corners[static_cast<std::size_t>(c)] = mapping.apply(item.corners[c]);
+        const std::array<Vec2, 4> corners = pixel_corners(item, mapping);
         if (near != nullptr && !quad_meets(corners, *near)) continue;
         pictures[i] = sprites_.texture_for(*item.sprite, distance_between(corners[0], corners[1]),
                                            distance_between(corners[0], corners[3]),
@@ -352,9 +351,7 @@ void FramePainter::paint_item(const DrawItem& item, const PixelMapping& mapping,
     if (item.clip) clip = clip_pixels(*item.clip, mapping, bounds);
     if (clip && (clip->w <= 0 || clip->h <= 0)) return;
 
-    std::array<Vec2, 4> corners;
-    for (int i = 0; i < 4; ++i)
-        corners[static_cast<std::size_t>(i)] = mapping.apply(item.corners[i]);
+    const std::array<Vec2, 4> corners = pixel_corners(item, mapping);
     // What lies wholly outside the view, or outside the part being painted, is left out (a
     // text may spill past its box, so it is always drawn, cut to them).
     if (item.kind != DrawItem::Kind::text &&
